@@ -1,0 +1,41 @@
+// The analyzer contract: what every analyzer shares (prologue, text model,
+// tail).
+#include "core/window1.h"
+
+void Window1::FillWorkingText() {
+  if (workingtext.empty()) workingtext = cleanthetext();
+}
+
+void Window1::ReportFindings(const Findings& f) {
+  if (singleMethodCalled) {
+    currentAlgortihm.clear();
+    singleMethodOutput = f.found ? f.single : f.noIssue;
+  } else {
+    if (f.found) {
+      results.push_back(f.page);
+      ProcessEverythingTextResult += f.block;
+    }
+    if (f.writeRows) QFResultTxt += f.rows;
+  }
+  if (f.lastOfGroup) CheckALLsubmenu = U"Last Algorithm";
+  if (f.resetSingleFlag) singleMethodCalled = false;
+}
+
+namespace textmodel {
+
+std::vector<Text> Paragraphs(const Text& working) { return fw::Split(working, fw::EndOfLine); }
+std::vector<Text> Pieces(const Text& paragraph) { return fw::Split(paragraph, U". "); }
+std::vector<Text> Words(const Text& sentence) { return fw::Split(sentence, U" "); }
+
+Text WithoutFinalPeriod(const Text& piece) {
+  if (!piece.empty() && piece.back() == U'.') return piece.substr(0, piece.size() - 1);
+  return piece;
+}
+
+Text UndoProtected(const Text& findings) { return fw::ReplaceAll(findings, U"..| ", U". "); }
+
+Text FrequencyRow(const Text& label, int64_t count) {
+  return label + U"\t" + fw::Str(count) + fw::EndOfLine;
+}
+
+}  // namespace textmodel

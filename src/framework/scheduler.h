@@ -1,0 +1,97 @@
+// Cooperative threads and timers on the GUI thread.
+//
+// A worker thread is a fiber: it gives way only where program code yields,
+// sleeps or ends. Timers fire only on the main fiber, between those points.
+// One scheduler drives everything through a pluggable clock: real time in the
+// application, virtual time in tests.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace fw {
+
+// Give way to the main loop and the other workers. Cheap: it only switches
+// when a time slice has passed or the main loop has work waiting.
+void Yield();
+// Pause the calling thread. On a worker only that worker waits; on the main
+// fiber ready workers run meanwhile, but no timer tick and no UI event.
+void Sleep(int64_t ms);
+// Whether the caller runs on a worker fiber.
+bool OnWorker();
+// Current time of the scheduler's clock, in milliseconds.
+int64_t NowMs();
+
+class Thread {
+ public:
+  Thread();
+  ~Thread();
+  Thread(const Thread&) = delete;
+  Thread& operator=(const Thread&) = delete;
+
+  // The thread's body.
+  std::function<void()> Run;
+
+  // Runs Run from its beginning and returns at once. Raises
+  // ThreadAlreadyRunningException when the thread is running.
+  void Start();
+  // Ends a running thread at its current yield or sleep point; does nothing
+  // when it is not running. The thread can be started again at once.
+  void Stop();
+  bool IsRunning() const;
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+class Timer {
+ public:
+  enum class Mode { Off = 0, Single = 1, Multiple = 2 };
+
+  Timer();
+  ~Timer();
+  Timer(const Timer&) = delete;
+  Timer& operator=(const Timer&) = delete;
+
+  std::function<void()> Action;
+
+  // Setting a mode restarts the countdown. Single fires once one period
+  // after it was set and then turns itself off; Multiple fires every period.
+  void SetMode(Mode m);
+  Mode GetMode() const;
+  void SetPeriod(int64_t ms);
+  int64_t Period() const;
+  // Enabling a timer whose mode is not Off restarts its countdown.
+  void SetEnabled(bool on);
+  bool Enabled() const;
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+// Stops every thread and timer (used when the main window closes).
+void StopAll();
+
+// Shows an exception that reached an event boundary to the writer.
+void ReportException(const std::exception& e);
+void ReportUnknownException();
+
+namespace testing {
+// Switch the scheduler to the virtual clock (tests). Must be called before
+// any thread or timer is used.
+void UseVirtualClock();
+// Run threads and timers in virtual time until cond() holds or maxMs of
+// virtual time have passed. Returns cond().
+bool RunUntil(const std::function<bool()>& cond, int64_t maxMs = 600000);
+// Run until no thread is running and no timer is pending, or maxMs passed.
+void RunUntilIdle(int64_t maxMs = 600000);
+// Advance virtual time by ms, delivering what falls due.
+void Advance(int64_t ms);
+}  // namespace testing
+
+}  // namespace fw

@@ -1,0 +1,364 @@
+#include "framework/text.h"
+
+#include <QChar>
+#include <QString>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace fw {
+
+const Text EndOfLine = U"\n";
+
+char32_t Fold(char32_t c) {
+  if (c < 128) return (c >= U'A' && c <= U'Z') ? c + 32 : c;
+  return QChar::toCaseFolded(c);
+}
+
+Text FromUtf8(std::string_view in) {
+  Text out;
+  out.reserve(in.size());
+  const auto* p = reinterpret_cast<const unsigned char*>(in.data());
+  size_t n = in.size(), i = 0;
+  while (i < n) {
+    unsigned char c = p[i];
+    if (c < 0x80) { out += char32_t(c); ++i; continue; }
+    int len = 0;
+    char32_t cp = 0, min = 0;
+    if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; min = 0x80; }
+    else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; min = 0x800; }
+    else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; min = 0x10000; }
+    else { out += char32_t(0xFFFD); ++i; continue; }
+    if (i + len > n) { out += char32_t(0xFFFD); ++i; continue; }
+    bool ok = true;
+    for (int k = 1; k < len; ++k) {
+      if ((p[i + k] & 0xC0) != 0x80) { ok = false; break; }
+      cp = (cp << 6) | (p[i + k] & 0x3F);
+    }
+    if (!ok || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+      out += char32_t(0xFFFD); ++i; continue;
+    }
+    out += cp;
+    i += len;
+  }
+  return out;
+}
+
+std::string ToUtf8(const Text& t) {
+  std::string out;
+  out.reserve(t.size());
+  for (char32_t c : t) {
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
+    if (c < 0x80) out += char(c);
+    else if (c < 0x800) { out += char(0xC0 | (c >> 6)); out += char(0x80 | (c & 0x3F)); }
+    else if (c < 0x10000) {
+      out += char(0xE0 | (c >> 12)); out += char(0x80 | ((c >> 6) & 0x3F)); out += char(0x80 | (c & 0x3F));
+    } else {
+      out += char(0xF0 | (c >> 18)); out += char(0x80 | ((c >> 12) & 0x3F));
+      out += char(0x80 | ((c >> 6) & 0x3F)); out += char(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+QString ToQ(const Text& t) {
+  return QString::fromUcs4(t.data(), static_cast<qsizetype>(t.size()));
+}
+
+Text FromQ(const QString& q) {
+  Text out;
+  out.reserve(static_cast<size_t>(q.size()));
+  const qsizetype n = q.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    QChar c = q.at(i);
+    if (c.isHighSurrogate() && i + 1 < n && q.at(i + 1).isLowSurrogate()) {
+      out += char32_t(QChar::surrogateToUcs4(c, q.at(i + 1)));
+      ++i;
+    } else if (c.isSurrogate()) {
+      out += char32_t(0xFFFD);
+    } else {
+      out += char32_t(c.unicode());
+    }
+  }
+  return out;
+}
+
+Text Left(const Text& s, int64_t n) {
+  if (n <= 0) return Text();
+  return s.substr(0, static_cast<size_t>(std::min<int64_t>(n, Len(s))));
+}
+
+Text Right(const Text& s, int64_t n) {
+  if (n <= 0) return Text();
+  if (n >= Len(s)) return s;
+  return s.substr(s.size() - static_cast<size_t>(n));
+}
+
+Text Mid(const Text& s, int64_t start, int64_t len) {
+  if (start < 1) start = 1;
+  if (start > Len(s)) return Text();
+  size_t from = static_cast<size_t>(start - 1);
+  if (len < 0) return s.substr(from);
+  return s.substr(from, static_cast<size_t>(len));
+}
+
+namespace {
+
+// 0-based index of the first match at or after from, or npos.
+size_t FindCI(const Text& s, const Text& f, size_t from) {
+  const size_t n = s.size(), m = f.size();
+  if (m == 0 || n < m || from > n - m) return Text::npos;
+  const char32_t f0 = Fold(f[0]);
+  for (size_t i = from; i + m <= n; ++i) {
+    if (Fold(s[i]) != f0) continue;
+    size_t k = 1;
+    while (k < m && Fold(s[i + k]) == Fold(f[k])) ++k;
+    if (k == m) return i;
+  }
+  return Text::npos;
+}
+
+size_t FindB(const Text& s, const Text& f, size_t from) {
+  if (f.empty() || from > s.size()) return Text::npos;
+  return s.find(f, from);
+}
+
+size_t StartIndex(int64_t start) { return start <= 1 ? 0 : static_cast<size_t>(start - 1); }
+
+template <typename FindFn>
+Text ReplaceAllWith(const Text& s, const Text& find, const Text& with, FindFn findFn) {
+  if (find.empty() || s.empty()) return s;
+  size_t pos = findFn(s, find, 0);
+  if (pos == Text::npos) return s;
+  Text out;
+  out.reserve(s.size() + (with.size() > find.size() ? 64 : 0));
+  size_t last = 0;
+  while (pos != Text::npos) {
+    out.append(s, last, pos - last);
+    out += with;
+    last = pos + find.size();
+    pos = findFn(s, find, last);
+  }
+  out.append(s, last, Text::npos);
+  return out;
+}
+
+template <typename FindFn>
+std::vector<Text> SplitWith(const Text& s, const Text& sep, FindFn findFn) {
+  std::vector<Text> out;
+  if (s.empty()) return out;
+  if (sep.empty()) { out.push_back(s); return out; }
+  size_t last = 0;
+  size_t pos = findFn(s, sep, 0);
+  while (pos != Text::npos) {
+    out.emplace_back(s, last, pos - last);
+    last = pos + sep.size();
+    pos = findFn(s, sep, last);
+  }
+  out.emplace_back(s, last, Text::npos);
+  return out;
+}
+
+}  // namespace
+
+int64_t InStr(const Text& s, const Text& find) { return InStr(1, s, find); }
+int64_t InStr(int64_t start, const Text& s, const Text& find) {
+  size_t p = FindCI(s, find, StartIndex(start));
+  return p == Text::npos ? 0 : static_cast<int64_t>(p) + 1;
+}
+int64_t InStrB(const Text& s, const Text& find) { return InStrB(1, s, find); }
+int64_t InStrB(int64_t start, const Text& s, const Text& find) {
+  size_t p = FindB(s, find, StartIndex(start));
+  return p == Text::npos ? 0 : static_cast<int64_t>(p) + 1;
+}
+
+Text Replace(const Text& s, const Text& find, const Text& with) {
+  size_t p = FindCI(s, find, 0);
+  if (p == Text::npos) return s;
+  Text out = s;
+  out.replace(p, find.size(), with);
+  return out;
+}
+
+Text ReplaceB(const Text& s, const Text& find, const Text& with) {
+  size_t p = FindB(s, find, 0);
+  if (p == Text::npos) return s;
+  Text out = s;
+  out.replace(p, find.size(), with);
+  return out;
+}
+
+Text ReplaceAll(const Text& s, const Text& find, const Text& with) {
+  return ReplaceAllWith(s, find, with, FindCI);
+}
+
+Text ReplaceAllB(const Text& s, const Text& find, const Text& with) {
+  return ReplaceAllWith(s, find, with, FindB);
+}
+
+Text ReplaceAllKeepCase(const Text& s, const Text& find, const Text& with) {
+  if (find.empty() || s.empty()) return s;
+  size_t pos = FindCI(s, find, 0);
+  if (pos == Text::npos) return s;
+  Text out;
+  out.reserve(s.size() + 64);
+  size_t last = 0;
+  while (pos != Text::npos) {
+    out.append(s, last, pos - last);
+    size_t k = 0;  // next character of find (and of the match) to line up
+    for (char32_t w : with) {
+      if (k < find.size() && Fold(w) == Fold(find[k])) {
+        out += s[pos + k];
+        ++k;
+      } else {
+        out += w;
+      }
+    }
+    last = pos + find.size();
+    pos = FindCI(s, find, last);
+  }
+  out.append(s, last, Text::npos);
+  return out;
+}
+
+int64_t Count(const Text& s, const Text& find) {
+  int64_t n = 0;
+  size_t pos = FindCI(s, find, 0);
+  while (pos != Text::npos) {
+    ++n;
+    pos = FindCI(s, find, pos + find.size());
+  }
+  return n;
+}
+
+std::vector<Text> Split(const Text& s, const Text& sep) { return SplitWith(s, sep, FindCI); }
+std::vector<Text> SplitB(const Text& s, const Text& sep) { return SplitWith(s, sep, FindB); }
+
+Text LTrim(const Text& s) {
+  size_t i = 0;
+  while (i < s.size() && s[i] == U' ') ++i;
+  return s.substr(i);
+}
+
+Text RTrim(const Text& s) {
+  size_t n = s.size();
+  while (n > 0 && s[n - 1] == U' ') --n;
+  return s.substr(0, n);
+}
+
+Text Trim(const Text& s) { return LTrim(RTrim(s)); }
+
+int Compare(const Text& a, const Text& b) {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    char32_t x = Fold(a[i]), y = Fold(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+bool Eq(const Text& a, const Text& b) { return a.size() == b.size() && Compare(a, b) == 0; }
+
+Text Chr(uint32_t code) { return Text(1, char32_t(code)); }
+uint32_t Asc(const Text& s) { return s.empty() ? 0 : uint32_t(s[0]); }
+Text Str(int64_t n) {
+  std::string d = std::to_string(n);
+  return Text(d.begin(), d.end());
+}
+
+namespace {
+
+// Parses a decimal number at the start of s (after blanks); returns the
+// number of characters used (0 when there is no number).
+size_t ParseNumber(const Text& s, double* value) {
+  size_t i = 0;
+  while (i < s.size() && s[i] == U' ') ++i;
+  size_t begin = i;
+  std::string ascii;
+  if (i < s.size() && (s[i] == U'+' || s[i] == U'-')) ascii += char(s[i++]);
+  size_t digits = 0;
+  while (i < s.size() && s[i] >= U'0' && s[i] <= U'9') { ascii += char(s[i++]); ++digits; }
+  if (i < s.size() && s[i] == U'.') {
+    ascii += '.';
+    ++i;
+    while (i < s.size() && s[i] >= U'0' && s[i] <= U'9') { ascii += char(s[i++]); ++digits; }
+  }
+  if (digits == 0) return 0;
+  if (i < s.size() && (s[i] == U'e' || s[i] == U'E')) {
+    size_t j = i + 1;
+    std::string exp = "e";
+    if (j < s.size() && (s[j] == U'+' || s[j] == U'-')) exp += char(s[j++]);
+    size_t ed = 0;
+    while (j < s.size() && s[j] >= U'0' && s[j] <= U'9') { exp += char(s[j++]); ++ed; }
+    if (ed > 0) { ascii += exp; i = j; }
+  }
+  double v = std::strtod(ascii.c_str(), nullptr);
+  if (std::isinf(v)) v = v > 0 ? DBL_MAX : -DBL_MAX;
+  if (std::isnan(v)) v = 0;
+  *value = v;
+  (void)begin;
+  return i;
+}
+
+}  // namespace
+
+bool IsNumeric(const Text& s) {
+  double v = 0;
+  size_t used = ParseNumber(s, &v);
+  if (used == 0) return false;
+  while (used < s.size() && s[used] == U' ') ++used;
+  return used == s.size();
+}
+
+double Val(const Text& s) {
+  double v = 0;
+  return ParseNumber(s, &v) ? v : 0.0;
+}
+
+int64_t ToInt64(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= 9.2233720368547758e18) return std::numeric_limits<int64_t>::max();
+  if (v <= -9.2233720368547758e18) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(v);
+}
+
+Text ToASCII(const Text& s) {
+  Text out = s;
+  for (char32_t& c : out)
+    if (c > 127) c = U'?';
+  return out;
+}
+
+Text ReplaceLineEndings(const Text& s, const Text& eol) {
+  Text out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    char32_t c = s[i];
+    if (c == U'\r') {
+      out += eol;
+      if (i + 1 < s.size() && s[i + 1] == U'\n') ++i;
+    } else if (c == U'\n') {
+      out += eol;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+Text Lower(const Text& s) {
+  Text out = s;
+  for (char32_t& c : out) c = QChar::toLower(c);
+  return out;
+}
+
+Text Upper(const Text& s) {
+  Text out = s;
+  for (char32_t& c : out) c = QChar::toUpper(c);
+  return out;
+}
+
+}  // namespace fw
