@@ -9,8 +9,19 @@
 #include <vector>
 
 #include "framework/controls.h"
+#include "framework/scheduler.h"
 #include "framework/text.h"
 #include "framework/window.h"
+
+class QPainter;
+namespace fw {
+class Label;
+class PushButton;
+class CheckBox;
+class GroupBox;
+class TabPanel;
+class Canvas;
+}  // namespace fw
 
 using fw::Text;
 
@@ -38,14 +49,147 @@ class Window1 : public fw::Window {
   static void ResetSharedState();
 
   // ---- Instance state ----
+  Text hopethisworks;         // unused
   std::vector<Text> results;  // the result pages
   int64_t resultsIndex = 0;   // index of the page shown
   Text currentAlgortihm;      // display name of the running analyzer
   Text thecleaneduptext;
 
-  // ---- Controls (core needs these two; the main window adds the rest) ----
+  // ---- Controls, in creation order (owned by the window) ----
+  fw::TabPanel* TabPanel1 = nullptr;
+  fw::Canvas* Canvas2 = nullptr;  // "Paste Text Here" placeholder
   fw::TextArea* inputtext = nullptr;
   fw::TextArea* outputtext = nullptr;
+  fw::PushButton* ShowFile = nullptr;
+  fw::PushButton* OpenMyFile = nullptr;
+  fw::PushButton* ClearInputText = nullptr;
+  fw::PushButton* clearoutputtext = nullptr;
+  fw::GroupBox* AnalyzeText = nullptr;
+  fw::PushButton* PushButton7 = nullptr;
+  fw::CheckBox* AutoUpdate = nullptr;
+  fw::PushButton* PushButton4 = nullptr;
+  fw::PushButton* PushButton8 = nullptr;
+  fw::PushButton* PushButton1 = nullptr;
+  fw::PushButton* showinput = nullptr;
+  fw::PushButton* showoutput = nullptr;
+  fw::TextArea* alltheoutputs = nullptr;
+  fw::TextArea* rejectedoutput = nullptr;
+  fw::PushButton* showRejected = nullptr;
+  fw::PushButton* power_words = nullptr;
+  fw::PushButton* PushButton2 = nullptr;
+  fw::PushButton* AllNoexplanations = nullptr;
+  fw::Canvas* Canvas1 = nullptr;  // the explanations button
+  fw::PushButton* PreviousBtn = nullptr;
+  fw::Label* marker = nullptr;
+  fw::PushButton* NextButton = nullptr;
+  fw::Thread ProgressThread;
+  fw::Timer Timer1;
+  fw::TextArea* ProcessingText = nullptr;  // the status line
+  fw::Thread FinalDraftThread;
+  fw::Timer Timer2;
+  fw::Timer Timer3;
+  fw::Thread SingleMethodThread;
+  fw::Thread ParagraphAnalyzeThread;
+  fw::Thread SentenceAnalyzeThread;
+  fw::Thread WordingAnalyzeThread;
+  fw::Thread ReferenceAnalyzeThread;
+  fw::Thread TextualAnalyzeThread;
+  fw::Timer Timer4;
+  fw::Thread QFThread;
+
+  // ---- Building steps ----
+  void Layout();
+  void CreateControls();
+  void _CreateControls0();
+  void _CreateControls1();
+  void AddMenuHandlers();
+
+  // ---- Control event handlers ----
+  void TabPanel1_Change();
+  bool Canvas2_MouseDown(int x, int y);
+  void Canvas2_Paint(QPainter& g);
+  void inputtext_TextChange();
+  bool inputtext_MouseDown(int x, int y);
+  void ShowFile_Action();
+  void OpenMyFile_Action();
+  void ClearInputText_Action();
+  void clearoutputtext_Action();
+  void PushButton7_Action();
+  void PushButton4_Action();
+  void PushButton8_Action();
+  void PushButton1_Action();
+  void showinput_Action();
+  void showoutput_Action();
+  void showRejected_Action();
+  void power_words_Action();
+  void PushButton2_Action();
+  void AllNoexplanations_Action();
+  void Canvas1_Paint(QPainter& g);
+  bool Canvas1_MouseDown(int x, int y);
+  void PreviousBtn_Action();
+  void NextButton_Action();
+  void ProgressThread_Run();
+  void Timer1_Action();
+  void FinalDraftThread_Run();
+  void Timer2_Action();
+  void Timer3_Action();
+  void SingleMethodThread_Run();
+  void ParagraphAnalyzeThread_Run();
+  void SentenceAnalyzeThread_Run();
+  void WordingAnalyzeThread_Run();
+  void ReferenceAnalyzeThread_Run();
+  void TextualAnalyzeThread_Run();
+  void Timer4_Action();
+  void QFThread_Run();
+
+  // ---- Menu-command handlers (bound by item name; true = handled) ----
+  bool _faketransitionalsmenu_Action();
+  bool _AnalyzeDoubledTransitionals_Action();
+  bool _AnalyzeWhichvsThat_Action();
+  bool _AnalyzeUnclearThisIssue_Action();
+  bool _AnalyzeSymbolIssues_Action();
+  bool _AnalyzeShoterLongerViolation_Action();
+  bool _AnalyzeSentenceStartingIsuues_Action();
+  bool _AnalyzeSentenceLength_Action();
+  bool _AnalyzeBasicModel_Action();
+  bool _AnalyzeDropped_Action();
+  bool _AnalyzeFakeFriends_Action();
+  bool _AnalyzeLonelyTransitionals_Action();
+  bool _AnalyzeOneByOne_Action();
+  bool _AnalyzeOverview_Action();
+  bool _AnalyzeParagraphLength_Action();
+  bool _AnalyzePreCheck_Action();
+  bool _AnalyzeQuestionMarkIssue_Action();
+  bool _ProcessAllIssues_Action();
+  bool _ExercisesWordChoice_Action();
+  bool _ParagrahEndings_Action();
+  bool _OpenFile_Action();
+  bool _Poorly_Action();
+  bool _AnalyzeAbbreviations_Action();
+  bool _AnalyzePowerWords_Action();
+  bool _ExplanationsExplanations_Action();
+  bool _OptionsOptions_Action();
+  bool _AnalyzeCounterArgument_Action();
+  bool _InclusiveTermsAnalyze_Action();
+  bool _AnalyzeMayvsMightHave_Action();
+  bool _AnalyzeNumberIsuues_Action();
+  bool _AnalyzeReferencingIssues1_Action();
+  bool _AnalyzeReferencingIssues2_Action();
+  bool _AnalyzeChoppySentences_Action();
+  bool _ProcessEve_Action();
+  bool _previousbtnmenubar_Action();
+  bool _cleartextbtn_Action();
+  bool _SynthesisMenu_Action();
+  bool _AnalyzeWordingIssuesPronounCohesion_Action();
+  bool _CheckAllParagraphAnalyze_Action();
+  bool _ReferenceCoordinationAnalyze_Action();
+  bool _CheckAllWordAnalyze_Action();
+  bool _CheckAllReferenceAnalyze_Action();
+  bool _CheckAllSentenceAnalyze_Action();
+  bool _CheckAllTextualAnalyze_Action();
+  bool _CustomNoSentenceMenu_Action();
+  bool _AnalyzeProcessEverythingsinglepage_Action();
+  bool _AnalyzeQuilloraFrequenciesQF_Action();
 
   // ---- Text preparation and rendering ----
   Text cleanthetext();
