@@ -1,4 +1,215 @@
-// Placeholder until text preparation lands.
-#include "core/window1.h"
+// Text preparation: turns the writer's text into the prepared text that every
+// analyzer reads. Line ends are unified, control characters and the Latin-1
+// range become blanks, blanks are collapsed, paragraphs are separated by one
+// empty line, and periods that do not end a sentence are protected by marks
+// so that sentences can be split at ". ".
+//
+// Each step is one left-to-right pass over the text. Steps whose repetitions
+// have a one-pass equivalent (blanking, collapsing runs of blanks or line
+// ends) are done in one pass; the abbreviation and initial passes stay
+// ordered passes because their order shows in the result.
+#include <QChar>
 
-Text Window1::cleanthetext() { return U" " + inputtext->GetText(); }
+#include "core/window1.h"
+#include "framework/errors.h"
+#include "framework/scheduler.h"
+
+namespace {
+
+using fw::Text;
+
+// Characters between two yields in the blanking pass.
+constexpr size_t kYieldEvery = 1 << 14;
+
+// The 51 abbreviations whose period does not end a sentence, in the order in
+// which they are protected.
+const Text kAbbreviations =
+    U"approx. appt. apt. Inc. A.S.A.P. B.Y.O.B. dept. D.I.Y. est. E.T.A. min. misc. Mr. Mrs. "
+    U"no. R.S.V.P. tel. temp. vet. vs. Ave. Blvd. Dr. Ln. Rd. St. B.A. B.S. M.A. M.Sc. D.C. "
+    U"P.A. M.D. V.P. C.M.O. C.F.O. C.E.O. I.Q. A.M. P.M. A.D. B.C. B.C.E. e.g. i.e. n.b. P.S. "
+    U"U.S. U.S.A. U.S.S.R. fig.";
+
+bool Blanked(char32_t c) {
+  return (c >= 1 && c <= 8) || c == 11 || c == 12 || (c >= 14 && c <= 31) ||
+         (c >= 127 && c <= 255);
+}
+
+// Code points 1-8, 11, 12, 14-31 and 127-255 become blanks.
+Text BlankControls(const Text& t) {
+  Text out = t;
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (Blanked(out[i])) out[i] = U' ';
+    if (i % kYieldEvery == kYieldEvery - 1) fw::Yield();
+  }
+  fw::Yield();
+  return out;
+}
+
+// Every run of blanks becomes one blank.
+Text CollapseBlanks(const Text& t) {
+  Text out;
+  out.reserve(t.size());
+  for (char32_t c : t) {
+    if (c == U' ' && !out.empty() && out.back() == U' ') continue;
+    out += c;
+  }
+  return out;
+}
+
+// Every run of line ends (one or more) becomes exactly two line ends.
+Text DoubleLineEnds(const Text& t, const Text& eol) {
+  Text out;
+  out.reserve(t.size() + t.size() / 8);
+  size_t i = 0;
+  const size_t m = eol.size();
+  while (i < t.size()) {
+    if (t.compare(i, m, eol) == 0) {
+      while (i < t.size() && t.compare(i, m, eol) == 0) i += m;
+      out += eol;
+      out += eol;
+    } else {
+      out += t[i++];
+    }
+  }
+  return out;
+}
+
+// Replace-all that keeps the writer's letters, for a searched text and a
+// replacement of the same length: each letter of the replacement that
+// stands where the searched text has the same letter is taken from the match.
+Text ReplaceAllSameShape(const Text& s, const Text& find, const Text& with) {
+  Text out;
+  out.reserve(s.size());
+  int64_t last = 1;
+  int64_t pos = fw::InStr(1, s, find);
+  while (pos != 0) {
+    out.append(s, static_cast<size_t>(last - 1), static_cast<size_t>(pos - last));
+    for (size_t k = 0; k < with.size(); ++k) {
+      const char32_t w = with[k];
+      if (k < find.size() && fw::Fold(w) == fw::Fold(find[k]))
+        out += s[static_cast<size_t>(pos - 1) + k];
+      else
+        out += w;
+    }
+    last = pos + fw::Len(find);
+    pos = fw::InStr(last, s, find);
+  }
+  out.append(s, static_cast<size_t>(last - 1), Text::npos);
+  return out;
+}
+
+bool WordChar(char32_t c) {
+  return c <= 0xFFFF ? QChar(static_cast<char16_t>(c)).isLetterOrNumber()
+                     : QChar::isLetterOrNumber(c);
+}
+
+// "et. al" becomes "et..| al", keeping the writer's letters, but only where
+// "et" begins a word: "budget. Also" or "market. All" are sentence ends.
+Text ProtectEtAl(const Text& s) {
+  const Text find = U"et. al";
+  Text out;
+  out.reserve(s.size() + 16);
+  int64_t last = 1;
+  int64_t pos = fw::InStr(1, s, find);
+  while (pos != 0) {
+    const bool wordStart = pos == 1 || !WordChar(s[static_cast<size_t>(pos - 2)]);
+    if (wordStart) {
+      out.append(s, static_cast<size_t>(last - 1), static_cast<size_t>(pos - last));
+      const size_t p = static_cast<size_t>(pos - 1);
+      out += s[p];
+      out += s[p + 1];
+      out += U"..| ";
+      out += s[p + 4];
+      out += s[p + 5];
+      last = pos + fw::Len(find);
+      pos = fw::InStr(last, s, find);
+    } else {
+      pos = fw::InStr(pos + 1, s, find);
+    }
+  }
+  out.append(s, static_cast<size_t>(last - 1), Text::npos);
+  return out;
+}
+
+}  // namespace
+
+Text Window1::cleanthetext() {
+  if (!inputtext) throw fw::NilObjectException();
+  const Text& eol = fw::EndOfLine;
+
+  // Line ends unified; control characters and Latin-1 become blanks.
+  Text t = fw::ReplaceLineEndings(inputtext->GetText(), eol);
+  t = BlankControls(t);
+
+  // One leading blank, then no two blanks in a row.
+  t = U" " + t;
+  t = CollapseBlanks(t);
+  fw::Yield();
+
+  // Paragraphs separated by exactly one empty line.
+  t = DoubleLineEnds(t, eol);
+  fw::Yield();
+
+  // A period before a line end is followed by a blank.
+  t = fw::ReplaceAll(t, U"." + eol, U". " + eol);
+  thecleaneduptext = t;
+  if (!t.empty() && t.back() == U'.') t += U" ";
+
+  // Listed abbreviations between blanks, in list order.
+  for (const Text& abbr : fw::Split(kAbbreviations, U" ")) {
+    t = fw::ReplaceAllKeepCase(t, U" " + abbr + U" ", U" " + abbr + U".| ");
+    fw::Yield();
+  }
+
+  // Quote ends: the sentence end moves behind the closing quote.
+  t = fw::ReplaceAll(t, U".\" ", U"._|\". ");
+  t = fw::ReplaceAll(t, U".' ", U"._|'. ");
+
+  // Single-letter initials: the capital series, then the small series,
+  // which catches an initial whose blank the match before it consumed.
+  for (char32_t c = U'A'; c <= U'Z'; ++c) {
+    const Text letter(1, c);
+    t = fw::ReplaceAllKeepCase(t, U" " + letter + U". ", U" " + letter + U"..| ");
+    fw::Yield();
+  }
+  for (char32_t c = U'a'; c <= U'z'; ++c) {
+    const Text letter(1, c);
+    t = fw::ReplaceAllKeepCase(t, U" " + letter + U". ", U" " + letter + U"..| ");
+    fw::Yield();
+  }
+
+  // A period before a closing quotation mark or parenthesis is doubled.
+  t = fw::ReplaceAll(t, U8(".\u201D"), U8("..\u201D"));
+  t = fw::ReplaceAll(t, U".'", U"..'");
+  t = fw::ReplaceAll(t, U".)", U"..)");
+
+  t = fw::ReplaceAll(t, U"\t", U"");
+
+  t = fw::ReplaceAllKeepCase(t, U" et. al.", U" et. al..|");
+  t = fw::ReplaceAllKeepCase(t, U" et al.", U" et al..|");
+  t = fw::ReplaceAllKeepCase(t, U" al. ", U" al..| ");
+
+  t = fw::ReplaceAll(t, Text(1, U'\u2275'), Text(1, U'\u201D'));
+
+  // Remains of mis-decoded quotation marks.
+  t = fw::ReplaceAll(t, Text{U'\u20AC', U'\u200C'}, U"");
+  t = fw::ReplaceAll(t, Text{U'\u20AC', U'\u0153'}, U"");
+  t = fw::ReplaceAll(t, Text{U'\u20AC', U'\u0153'}, U"");
+  t = fw::ReplaceAll(t, Text(1, U'\u2122'), U"");
+
+  // Citation abbreviations, ellipses and the no-date citation.
+  t = fw::ReplaceAllKeepCase(t, U"(e.g. ", U"(e.g..| ");
+  t = fw::ReplaceAllKeepCase(t, U"(i.e. ", U"(i.e..| ");
+  t = fw::ReplaceAllKeepCase(t, U"... ", U"....| ");
+  t = fw::ReplaceAllKeepCase(t, U"(p. ", U"(p..| ");
+  t = fw::ReplaceAllKeepCase(t, U"(pg. ", U"(pg..| ");
+  t = fw::ReplaceAllKeepCase(t, U"para. ", U"para..| ");
+  t = ReplaceAllSameShape(t, U"(n.d.", U"(n/d/");
+  t = ProtectEtAl(t);
+
+  t = fw::ReplaceAll(t, Text(1, U'\u061F'), U"");
+
+  // Only the first period followed by two blanks is reduced.
+  t = fw::Replace(t, U".  ", U". ");
+  return t;
+}
