@@ -1,0 +1,26 @@
+#include "analyzers/reference/reference_util.h"
+
+#include <algorithm>
+
+namespace reference {
+
+int64_t PeriodPieces(const fw::Text& paragraph) {
+  if (paragraph.empty()) return 0;
+  return static_cast<int64_t>(std::count(paragraph.begin(), paragraph.end(), U'.')) + 1;
+}
+
+int64_t WordCount(const fw::Text& text) {
+  if (text.empty()) return 0;
+  return static_cast<int64_t>(std::count(text.begin(), text.end(), U' ')) + 1;
+}
+
+bool PassesReferenceGate(const fw::Text& text) {
+  return WordCount(text) >= 1000 && !fw::Contains(text, U"[1]") && fw::Contains(text, U"(");
+}
+
+fw::Text Part(const fw::Text& s, int64_t start, int64_t len) {
+  if (len <= 0) return fw::Text();
+  return fw::Mid(s, start, len);
+}
+
+}  // namespace reference
