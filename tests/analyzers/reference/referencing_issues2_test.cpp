@@ -1,0 +1,145 @@
+#include "reference_fixture.h"
+
+namespace {
+
+// Three sentences, the last closed by the paragraph's only citation.
+const Text kCitedAtEnd =
+    U"First sentence here. Second sentence here. Third claim holds (Varnel, 2007). ";
+const Text kTitle = U"^Quillora: Problematic Reference Positioning^";
+const Text kRowLabel = U"Quillora: Problematic Reference Positioning\t";
+
+struct PositionCase {
+  const char* name;
+  Text text;
+  int64_t customNoSent;
+  Text expectedOutput;  // findings; empty when nothing is found
+  int64_t expectedCount;
+};
+
+class ReferencingIssues2Cases : public ReferenceAnalyzerTest,
+                                public ::testing::WithParamInterface<PositionCase> {};
+
+TEST_P(ReferencingIssues2Cases, RunStepWritesPageBlockAndRow) {
+  const PositionCase& c = GetParam();
+  Window1::workingtext = c.text;
+  Window1::customNoSent = c.customNoSent;
+  w->ReferencingIssues2();
+
+  if (c.expectedOutput.empty()) {
+    EXPECT_TRUE(w->results.empty());
+    EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
+  } else {
+    ASSERT_EQ(w->results.size(), 1u);
+    EXPECT_EQ(w->results[0], kTitle + U"\n" + c.expectedOutput);
+    EXPECT_EQ(Window1::ProcessEverythingTextResult, kTitle + U"\n" + c.expectedOutput + U"\n\n");
+  }
+  EXPECT_EQ(Window1::QFResultTxt, kRowLabel + fw::Str(c.expectedCount) + U"\n");
+  EXPECT_EQ(w->currentAlgortihm, U"Problematic Reference Positioning");
+  EXPECT_FALSE(Window1::singleMethodCalled);
+  EXPECT_EQ(Window1::CheckALLsubmenu, U"");
+  EXPECT_EQ(Window1::workingtext, c.text);
+}
+
+TEST_P(ReferencingIssues2Cases, SingleCheckLeavesOutputOnly) {
+  const PositionCase& c = GetParam();
+  Window1::workingtext = c.text;
+  Window1::customNoSent = c.customNoSent;
+  AsSingleCheck(U"Problematic Reference Positioning");
+  w->ReferencingIssues2();
+
+  EXPECT_EQ(Window1::singleMethodOutput,
+            c.expectedOutput.empty() ? Text(U"No issues identified.") : c.expectedOutput + U"\n\n");
+  EXPECT_TRUE(w->results.empty());
+  EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
+  EXPECT_EQ(Window1::QFResultTxt, U"");
+  EXPECT_EQ(w->currentAlgortihm, U"");
+  EXPECT_FALSE(Window1::singleMethodCalled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReferencingIssues2Cases,
+    ::testing::Values(
+        PositionCase{"OneEntry", WithWords(kCitedAtEnd, 1200), 3,
+                     U"\n1.  Third claim holds (Varnel, 2007).\n\n", 1},
+        PositionCase{"GateExactly1000Words", WithWords(kCitedAtEnd, 1000), 3,
+                     U"\n1.  Third claim holds (Varnel, 2007).\n\n", 1},
+        PositionCase{"Gate999WordsFails", WithWords(kCitedAtEnd, 999), 3, U"", 0},
+        PositionCase{"NumberedCitationAnywhere",
+                     WithWords(Paras({kCitedAtEnd, U"See [1] for more. "}), 1200), 3, U"", 0},
+        PositionCase{"NoParenthesisAnywhere",
+                     WithWords(U"First sentence here. Second sentence here. Third claim holds. ",
+                               1200, U"see"),
+                     3, U"", 0},
+        PositionCase{"SecondCitationAnywhereExcludes",
+                     WithWords(U"First (see above) sentence. Second sentence here. Third claim "
+                               U"holds (Varnel, 2007). ",
+                               1200),
+                     3, U"", 0},
+        PositionCase{"TwoSentencesNotExamined",
+                     WithWords(U"Second sentence here. Third claim holds (Varnel, 2007). ", 1200),
+                     3, U"", 0},
+        PositionCase{"TwoSentencesExaminedWithCustomTwo",
+                     WithWords(U"Second sentence here. Third claim holds (Varnel, 2007). ", 1200),
+                     2, U"\n1.  Third claim holds (Varnel, 2007).\n\n", 1},
+        PositionCase{"CitationAfterLastPeriod",
+                     WithWords(U"First sentence here. Second sentence here. Third claim holds. "
+                               U"(Varnel, 2007)",
+                               1200),
+                     3, U"", 0},
+        PositionCase{"ParenthesisFifthLast",
+                     WithWords(U"First sentence here. Second sentence here. Third claim holds "
+                               U"(Varnel, 2007)1234. ",
+                               1200),
+                     3, U"\n1.  Third claim holds (Varnel, 2007)1234.\n\n", 1},
+        PositionCase{"ParenthesisSixthLast",
+                     WithWords(U"First sentence here. Second sentence here. Third claim holds "
+                               U"(Varnel, 2007)12345. ",
+                               1200),
+                     3, U"", 0},
+        PositionCase{"EtAlProtectedNotReported",
+                     WithWords(U"First sentence here. Second sentence here. Third claim holds "
+                               U"(Varnel et al..|, 2007). ",
+                               1200),
+                     3, U"", 0},
+        PositionCase{"NumberedThroughParagraphs",
+                     WithWords(Paras({kCitedAtEnd, U"Methods",
+                                      U"One more point. Two more points. The end is cited "
+                                      U"(Quenby, 2003). ",
+                                      U"No citation at all. None here either. Nor here. ",
+                                      U"Alpha. Beta. Gamma cited (Ostrik, 2010). "}),
+                               1200),
+                     3,
+                     U"\n1.  Third claim holds (Varnel, 2007).\n\n"
+                     U"\n2.  The end is cited (Quenby, 2003).\n\n"
+                     U"\n3.  Gamma cited (Ostrik, 2010).\n\n",
+                     3},
+        PositionCase{"TildesRemoved",
+                     WithWords(U"First sentence here. Second sentence~ here. Third claim~ holds "
+                               U"(Varnel, 2007). ",
+                               1200),
+                     3, U"\n1.  Third claim holds (Varnel, 2007).\n\n", 1},
+        // Below 1: headings of one period piece and the empty lines between
+        // paragraphs have no piece before the last and are passed over.
+        PositionCase{"CustomZeroPassesOverShortParagraphs",
+                     WithWords(Paras({U"Heading", U"Only sentence cited (Quenby, 2003). ",
+                                      kCitedAtEnd}),
+                               1200),
+                     0,
+                     U"\n1. Only sentence cited (Quenby, 2003).\n\n"
+                     U"\n2.  Third claim holds (Varnel, 2007).\n\n",
+                     2},
+        PositionCase{"CustomNegativePassesOverEmptyParagraphs",
+                     WithWords(Paras({U"Heading", U"", U"Only sentence cited (Quenby, 2003). "}),
+                               1200),
+                     -1, U"\n1. Only sentence cited (Quenby, 2003).\n\n", 1}),
+    [](const ::testing::TestParamInfo<PositionCase>& i) { return std::string(i.param.name); });
+
+TEST_F(ReferenceAnalyzerTest, PositioningFillsAnEmptyWorkingText) {
+  w->inputtext->SetText(U"Some words (and a parenthesis).");
+  Window1::workingtext.clear();
+  w->ReferencingIssues2();
+  EXPECT_FALSE(Window1::workingtext.empty());
+  EXPECT_EQ(Window1::QFResultTxt, kRowLabel + U"0\n");
+}
+
+}  // namespace
