@@ -1,0 +1,65 @@
+// Shared set-up of the argument analyzer tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "core/window1.h"
+#include "core/wordlists.h"
+#include "test_support.h"
+
+class ArgumentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Window1::ResetSharedState();
+    w = Window1::Instance();
+    w->results.clear();
+    w->resultsIndex = 0;
+    w->currentAlgortihm.clear();
+    UseList("list");
+  }
+
+  // Word lists from tests/fixtures/wordlists/argument/<folder>.
+  static void UseList(const char* folder) {
+    wordlists::SetResourcesFolderForTests(FixturePath((std::string("wordlists/argument/") + folder).c_str()));
+    wordlists::ResetForTests();
+  }
+
+  // Runs the analyzer as one step of a run.
+  template <typename F>
+  void RunStep(F analyzer) {
+    Window1::singleMethodCalled = false;
+    (w->*analyzer)();
+  }
+  // Runs the analyzer as a single check, as its menu command does.
+  template <typename F>
+  void RunSingle(F analyzer, const Text& name) {
+    w->currentAlgortihm = name;
+    Window1::singleMethodCalled = true;
+    (w->*analyzer)();
+  }
+
+  Window1* w = nullptr;
+};
+
+// A one-sentence paragraph of n + 1 words ("w" words), ending in ". ", so
+// that it holds exactly n + 1 blanks: n between the words and one after the
+// period. It has one period and two sentence pieces.
+inline Text Filler(int64_t blanks) {
+  Text t = U"w";
+  for (int64_t i = 1; i < blanks; ++i) t += U" w";
+  return t + U". ";
+}
+
+// A prepared text: a leading blank, then the paragraphs separated by one
+// empty line, padded with a filler paragraph in front so that the whole text
+// splits at single blanks into exactly `words` elements.
+inline Text PreparedText(const std::vector<Text>& paragraphs, int64_t words) {
+  Text rest;
+  for (const Text& p : paragraphs) rest += U"\n\n" + p;
+  const int64_t restBlanks = std::count(rest.begin(), rest.end(), U' ');
+  // words = blanks + 1; one blank leads the text, the filler holds the others.
+  return U" " + Filler(words - 2 - restBlanks) + rest;
+}
