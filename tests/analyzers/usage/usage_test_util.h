@@ -1,0 +1,103 @@
+// Shared fixture and checks of the usage analyzer tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/window1.h"
+#include "core/wordlists.h"
+#include "test_support.h"
+
+// One analyzer's fixed texts and the way its page, page block and
+// single-check text are laid out around its findings.
+struct UsageLayout {
+  Text displayName;
+  Text rowLabel;
+  std::function<Text(const Text&)> page;
+  std::function<Text(const Text&)> block;
+  std::function<Text(const Text&)> single;
+  bool lastOfGroup = false;
+};
+
+// One case of an analyzer's table.
+struct UsageCase {
+  std::string name;
+  Text working;   // prepared text before the call
+  bool reports;   // a page / block / single-check text is written
+  Text findings;  // the findings the layout is built around
+  int64_t count;  // count of the frequency row
+  Text after;     // workingtext after the call
+};
+
+class UsageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Window1::ResetSharedState();
+    w = Window1::Instance();
+    w->results.clear();
+    w->resultsIndex = 0;
+    w->currentAlgortihm.clear();
+    wordlists::SetResourcesFolderForTests(FixturePath("wordlists/usage"));
+    wordlists::ResetForTests();
+  }
+
+  void ClearOutputs() {
+    w->results.clear();
+    w->currentAlgortihm.clear();
+    Window1::singleMethodOutput.clear();
+    Window1::ProcessEverythingTextResult.clear();
+    Window1::QFResultTxt.clear();
+    Window1::CheckALLsubmenu.clear();
+  }
+
+  // Runs the case as a step of a run and as a single check and compares
+  // every output with the expected texts.
+  void Check(void (Window1::*analyzer)(), const UsageLayout& layout, const UsageCase& c) {
+    SCOPED_TRACE(c.name);
+    const Text eol = fw::EndOfLine;
+
+    // A run step appends to what the run has gathered so far.
+    ClearOutputs();
+    w->results.push_back(U"earlier page");
+    Window1::ProcessEverythingTextResult = U"earlier block";
+    Window1::QFResultTxt = U"Earlier\t2" + eol;
+    Window1::workingtext = c.working;
+    Window1::singleMethodCalled = false;
+    (w->*analyzer)();
+    if (c.reports) {
+      ASSERT_EQ(w->results.size(), 2u);
+      EXPECT_EQ(w->results[1], layout.page(c.findings));
+      EXPECT_EQ(Window1::ProcessEverythingTextResult, U"earlier block" + layout.block(c.findings));
+    } else {
+      EXPECT_EQ(w->results.size(), 1u);
+      EXPECT_EQ(Window1::ProcessEverythingTextResult, U"earlier block");
+    }
+    EXPECT_EQ(Window1::QFResultTxt,
+              U"Earlier\t2" + eol + layout.rowLabel + U"\t" + fw::Str(c.count) + eol);
+    EXPECT_EQ(w->currentAlgortihm, layout.displayName);
+    EXPECT_FALSE(Window1::singleMethodCalled);
+    EXPECT_EQ(Window1::singleMethodOutput, U"");
+    EXPECT_EQ(Window1::CheckALLsubmenu, layout.lastOfGroup ? U"Last Algorithm" : U"");
+    EXPECT_EQ(Window1::workingtext, c.after);
+
+    // The same text as a single check.
+    ClearOutputs();
+    Window1::workingtext = c.working;
+    Window1::singleMethodCalled = true;
+    w->currentAlgortihm = U"Command name";
+    (w->*analyzer)();
+    EXPECT_EQ(Window1::singleMethodOutput,
+              c.reports ? layout.single(c.findings) : Text(U"No issues identified."));
+    EXPECT_EQ(w->currentAlgortihm, U"");
+    EXPECT_TRUE(w->results.empty());
+    EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
+    EXPECT_EQ(Window1::QFResultTxt, U"");
+    EXPECT_FALSE(Window1::singleMethodCalled);
+    EXPECT_EQ(Window1::CheckALLsubmenu, layout.lastOfGroup ? U"Last Algorithm" : U"");
+    EXPECT_EQ(Window1::workingtext, c.after);
+  }
+
+  Window1* w = nullptr;
+};
