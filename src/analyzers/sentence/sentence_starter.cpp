@@ -54,6 +54,7 @@ std::vector<int64_t> Occurrences(const Text& p, const Text& form) {
   while (pos > 0) {
     out.push_back(pos);
     pos = fw::InStr(pos + 1, p, form);
+    fw::Yield();
   }
   return out;
 }
