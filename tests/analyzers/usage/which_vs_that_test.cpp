@@ -1,0 +1,110 @@
+#include "usage_test_util.h"
+
+namespace {
+
+UsageLayout WhichLayout() {
+  const Text e2 = fw::EndOfLine + fw::EndOfLine;
+  UsageLayout l;
+  l.displayName = U"Which vs That";
+  l.rowLabel = U"Quillora: THAT vs comma-WHICH";
+  l.page = [e2](const Text& f) { return U"^Quillora: THAT vs comma-WHICH^" + e2 + f; };
+  l.block = [e2](const Text& f) { return U"^Quillora: THAT vs comma-WHICH^" + e2 + f + e2; };
+  l.single = [](const Text& f) { return f; };
+  return l;
+}
+
+}  // namespace
+
+using WhichVsThatTest = UsageTest;
+
+TEST_F(WhichVsThatTest, TableOfCases) {
+  const Text e = fw::EndOfLine;
+  const Text e2 = e + e;
+  const Text p = e2;
+  const std::vector<UsageCase> cases = {
+      {"which without a comma is listed; the text's leading blank stays",
+       U" The report which we wrote is long. It is done. ", true,
+       U"1.  The report which we wrote is long." + e2, 1,
+       U" The report which we wrote is long. It is done. "},
+      {"comma-which is deleted together with its comma",
+       U" Intro. The report, which we wrote, is long. End. ", false, U"", 0,
+       U" Intro. The report we wrote, is long. End. "},
+      {"comma and closing typographic double quote before which",
+       U" Intro. He said “go,” which we did. End. ", false, U"", 0,
+       U" Intro. He said “go we did. End. "},
+      {"comma and straight double quote before which",
+       U" Intro. He said \"go,\" which we did. End. ", false, U"", 0,
+       U" Intro. He said \"go we did. End. "},
+      {"comma and straight apostrophe before which",
+       U" Intro. He said 'go,' which we did. End. ", false, U"", 0,
+       U" Intro. He said 'go we did. End. "},
+      {"comma and typographic apostrophe before which stay and are listed",
+       U" Intro. He said ’go,’ which we did. End. ", true,
+       U"1. He said ’go,’ which we did." + e2, 1, U" Intro. He said ’go,’ which we did. End. "},
+      {"listed phrases are deleted between blanks",
+       U" Intro. The house in which we live is old. The man with whom she spoke left. End. ",
+       false, U"", 0, U" Intro. The house we live is old. The man she spoke left. End. "},
+      {"phrase deletion ignores letter case",
+       U" Intro. The way In Which it works. End. ", false, U"", 0,
+       U" Intro. The way it works. End. "},
+      {"within which is no listed phrase and is listed",
+       U" Intro. It fell within which we stood. End. ", true,
+       U"1. It fell within which we stood." + e2, 1,
+       U" Intro. It fell within which we stood. End. "},
+      {"of one of which only of which goes",
+       U" Intro. One of which was red. End. ", false, U"", 0, U" Intro. One was red. End. "},
+      {"a quotation closed before which does not hide it",
+       U" Intro. He said \"no\" which surprised us. End. ", true,
+       U"1. He said \"no\" which surprised us." + e2, 1,
+       U" Intro. He said \"no\" which surprised us. End. "},
+      {"which between the first two straight quotes counts as quoted",
+       U" Intro. He said \"no which way\" today. End. ", false, U"", 0,
+       U" Intro. He said \"no which way\" today. End. "},
+      {"which before both quotes counts as quoted",
+       U" Intro. The cup which said \"no\" today. End. ", false, U"", 0,
+       U" Intro. The cup which said \"no\" today. End. "},
+      {"a single straight quote does not hide which",
+       U" Intro. The cup which said \"no today. End. ", true,
+       U"1. The cup which said \"no today." + e2, 1,
+       U" Intro. The cup which said \"no today. End. "},
+      {"typographic quotes do not hide which",
+       U" Intro. The cup which said “no” today. End. ", true,
+       U"1. The cup which said “no” today." + e2, 1,
+       U" Intro. The cup which said “no” today. End. "},
+      {"only the first which of a sentence is examined",
+       U" Intro. He said \"no which way\" which hurt. End. ", false, U"", 0,
+       U" Intro. He said \"no which way\" which hurt. End. "},
+      {"which needs a blank on both sides",
+       U" Intro. Which one is it. It is which. It was which, they said. End. ", false, U"", 0,
+       U" Intro. Which one is it. It is which. It was which, they said. End. "},
+      {"one-sentence paragraphs are not examined; numbers run on",
+       U" The plan which failed. " + p + U"A plan which works. A goal which helps. " + p +
+           U"Some. A road which bends. ",
+       true,
+       U"1. A plan which works." + e2 + U"2. A goal which helps." + e2 + U"3. A road which bends." +
+           e2,
+       3,
+       U" The plan which failed. " + p + U"A plan which works. A goal which helps. " + p +
+           U"Some. A road which bends. "},
+      {"protected periods read back; a doubled final period shows once",
+       U" Intro. See e.g..| the cup which fell. Then a cup which rose.. End. ", true,
+       U"1. See e.g. the cup which fell." + e2 + U"2. Then a cup which rose." + e2, 2,
+       U" Intro. See e.g..| the cup which fell. Then a cup which rose.. End. "},
+      {"nothing to find", U" Nothing here. At all. ", false, U"", 0, U" Nothing here. At all. "},
+  };
+  for (const auto& c : cases) Check(&Window1::WhichVsThat, WhichLayout(), c);
+}
+
+TEST_F(WhichVsThatTest, AllTwentyPhrasesAreDeleted) {
+  const std::vector<Text> phrases = {
+      U"beyond which", U"over which", U"under which", U"until which", U"with whom",
+      U"to which",     U"for which",  U"through which", U"of which",  U"about which",
+      U"from which",   U"by which",   U"one which",  U"at which",    U"down which",
+      U"in which",     U"on which",   U"upon which", U"with which",  U"into which"};
+  for (const Text& phrase : phrases) {
+    SCOPED_TRACE(fw::ToUtf8(phrase));
+    Window1::workingtext = U" A b. The place " + phrase + U" we met. C d. ";
+    w->WhichVsThat();
+    EXPECT_EQ(Window1::workingtext, U" A b. The place we met. C d. ");
+  }
+}
