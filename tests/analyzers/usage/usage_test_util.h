@@ -39,7 +39,7 @@ class UsageTest : public ::testing::Test {
     w->results.clear();
     w->resultsIndex = 0;
     w->currentAlgortihm.clear();
-    wordlists::SetResourcesFolderForTests(FixturePath("wordlists/usage"));
+    wordlists::SetResourcesFolderForTests(FixturePath("wordlists/usage/basic"));
     wordlists::ResetForTests();
   }
 
