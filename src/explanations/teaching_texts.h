@@ -1,0 +1,11 @@
+// The explanation commands of paragraph-level, referencing, argument and
+// punctuation issues and of power words, as data for the explanation routine.
+#pragma once
+
+#include "explanations/explanation.h"
+
+namespace explanations {
+
+Explanation MissingReferencesExplanation();
+
+}  // namespace explanations
