@@ -25,5 +25,9 @@ struct ThreadAlreadyRunningException : Exception {
 struct IOException : Exception {
   using Exception::Exception;
 };
+// Raised where user-interface work is refused off the main thread.
+struct ThreadAccessingUIException : Exception {
+  ThreadAccessingUIException() : Exception("User-interface objects can only be used on the main thread.") {}
+};
 
 }  // namespace fw

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -77,14 +78,26 @@ class Timer {
 // Stops every thread and timer (used when the main window closes).
 void StopAll();
 
-// Shows an exception that reached an event boundary to the writer.
+// Shows an exception that reached an event boundary to the writer in a
+// message box (on the main fiber; from a worker it is shown by the main loop
+// as soon as it runs again).
 void ReportException(const std::exception& e);
 void ReportUnknownException();
+// Runs fn as an event boundary: any exception that leaves it is reported
+// with ReportException and goes no further.
+void Guarded(const std::function<void()>& fn);
+
+// Quits the application: stops every thread and timer, then ends the event
+// loop with the given exit code.
+void Quit(int exitCode = 0);
 
 namespace testing {
 // Switch the scheduler to the virtual clock (tests). Must be called before
-// any thread or timer is used.
+// any thread or timer is used. It also routes message boxes, the open-file
+// dialog, pop-up menus, the clipboard and the screen size through the test
+// seams of dialogs.h, so that nothing waits for a writer.
 void UseVirtualClock();
+bool UsingVirtualClock();
 // Run threads and timers in virtual time until cond() holds or maxMs of
 // virtual time have passed. Returns cond().
 bool RunUntil(const std::function<bool()>& cond, int64_t maxMs = 600000);
@@ -92,6 +105,12 @@ bool RunUntil(const std::function<bool()>& cond, int64_t maxMs = 600000);
 void RunUntilIdle(int64_t maxMs = 600000);
 // Advance virtual time by ms, delivering what falls due.
 void Advance(int64_t ms);
+// Number of threads that are running (started and not yet ended).
+int RunningThreadCount();
+// Whether the last Quit asked the event loop to end, and with which code.
+bool QuitRequested();
+int QuitExitCode();
+void ClearQuitRequest();
 }  // namespace testing
 
 }  // namespace fw
