@@ -36,9 +36,11 @@ void ClearArea() {
   ExplanationWindow::Instance()->TextArea1()->edit()->setFontWeight(QFont::Normal);
 }
 
-std::vector<BoldSpan> ListSpans(const fw::Text& list, SearchFrom from, bool plusOne) {
+std::vector<BoldSpan> ListSpans(const fw::Text& list, SearchFrom from, bool plusOne,
+                                bool yieldAfter) {
   std::vector<BoldSpan> spans;
-  for (const fw::Text& key : fw::Split(list, U",")) spans.push_back({key, from, plusOne, false});
+  for (const fw::Text& key : fw::Split(list, U","))
+    spans.push_back({key, from, plusOne, false, yieldAfter});
   return spans;
 }
 
@@ -79,7 +81,7 @@ bool Run(Quillora& app, const Explanation& e) {
     p = s.caseSensitive ? fw::InStrB(start, content, s.text) : fw::InStr(start, content, s.text);
     // A span that is not there bolds nothing (never a range before the text).
     if (p > 0) area->SetBold(p - 1, fw::Len(s.text) + (s.plusOne ? 1 : 0), true);
-    if (e.yieldEachSpan) fw::Yield();
+    if (e.yieldEachSpan || s.yieldAfter) fw::Yield();
   }
 
   if (e.show) ExplanationWindow::Instance()->Show();

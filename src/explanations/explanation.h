@@ -40,6 +40,7 @@ struct BoldSpan {
   SearchFrom from = SearchFrom::AfterPrevious;
   bool plusOne = false;                         // the character after the span is bold too
   bool caseSensitive = false;                   // the byte-wise search (InStrB)
+  bool yieldAfter = false;                      // give way to the framework after this span
 };
 
 // How the window is prepared before the title and text are set.
@@ -65,7 +66,9 @@ struct Explanation {
 bool Run(Quillora& app, const Explanation& e);
 
 // Spans from one comma-separated list of section keys, split at ",".
-std::vector<BoldSpan> ListSpans(const fw::Text& list, SearchFrom from, bool plusOne);
+// With yieldAfter the command gives way to the framework after each key.
+std::vector<BoldSpan> ListSpans(const fw::Text& list, SearchFrom from, bool plusOne,
+                                bool yieldAfter = false);
 
 // The teaching text named name, exactly as stored (UTF-8, "\n" line ends).
 // Raises fw::IOException when the program holds no such text.
