@@ -77,6 +77,58 @@ class PhraseSet {
   std::vector<Node> nodes_;
 };
 
+// Verb rule: " this V " and " This V " become " ^this V^ " and " ^This V^ "
+// for every listed verb V, compared byte for byte. It gives the same text as
+// one replace-all per verb and spelling of "this", done in one pass: a marked
+// occurrence takes its trailing blank with it, so an occurrence of the same
+// verb and spelling that starts at that blank is not marked, while one of
+// another verb or spelling is.
+Text MarkVerbs(const Text& text) {
+  const std::vector<Text> verbs = fw::Split(kVerbs, U",");
+  Text out;
+  out.reserve(text.size() + text.size() / 8 + 64);
+  size_t copied = 0;
+  size_t consumedBlank = Text::npos;  // trailing blank of the last marked occurrence
+  Text consumedKey;                   // its "this" spelling and verb
+  int64_t lower = fw::InStrB(text, U" this ");
+  int64_t upper = fw::InStrB(text, U" This ");
+  while (lower != 0 || upper != 0) {
+    int64_t p = 0;
+    if (upper == 0 || (lower != 0 && lower < upper)) {
+      p = lower;
+      lower = fw::InStrB(p + 1, text, U" this ");
+    } else {
+      p = upper;
+      upper = fw::InStrB(p + 1, text, U" This ");
+    }
+    const size_t blank = static_cast<size_t>(p - 1);
+    const size_t wordStart = blank + 6;
+    const size_t wordEnd = text.find(U' ', wordStart);
+    if (wordEnd != Text::npos) {
+      const Text word = text.substr(wordStart, wordEnd - wordStart);
+      for (const Text& verb : verbs) {
+        if (word != verb) continue;
+        const Text key = text.substr(blank + 1, 4) + U" " + verb;
+        if (blank == consumedBlank && key == consumedKey) {
+          consumedBlank = Text::npos;
+        } else {
+          out.append(text, copied, blank + 1 - copied);
+          out += U'^';
+          out.append(text, blank + 1, wordEnd - blank - 1);
+          out += U'^';
+          copied = wordEnd;
+          consumedBlank = wordEnd;
+          consumedKey = key;
+        }
+        break;
+      }
+    }
+    fw::Yield();
+  }
+  out.append(text, copied, Text::npos);
+  return out;
+}
+
 // Next-word rule. Every " this " followed by a word that ends in a single
 // "s" (not "ss", not "'s") and does not occur in the exceptions text is a
 // finding, and every place where its phrase ("this" + blank + word) occurs,
@@ -110,7 +162,7 @@ Text MarkNextWords(const Text& marked, const Text& exceptions) {
   if (found.empty()) return marked;
 
   Text out;
-  out.reserve(marked.size() + 64);
+  out.reserve(marked.size() + marked.size() / 8 + 64);
   size_t i = 0;
   while (i < marked.size()) {
     const size_t len = found.ShortestAt(marked, i);
@@ -133,16 +185,9 @@ void Window1::ThisIssue() {
   const Text exceptions = wordlists::thisexceptions();
   SetDisplayName(U"Unclear 'This' Issue");
   FillWorkingText();
-  Text marked = workingtext;
 
-  // Verb rule: byte-wise, so only "this"/"This" and each verb exactly as listed.
-  for (const Text& verb : fw::Split(kVerbs, U",")) {
-    marked = fw::ReplaceAllB(marked, U" this " + verb + U" ", U" ^this " + verb + U"^ ");
-    marked = fw::ReplaceAllB(marked, U" This " + verb + U" ", U" ^This " + verb + U"^ ");
-    fw::Yield();
-  }
-
-  marked = MarkNextWords(marked, exceptions);
+  // The marks go into a private copy; the shared prepared text is not changed.
+  const Text marked = MarkNextWords(MarkVerbs(workingtext), exceptions);
 
   const Text eol2 = fw::EndOfLine + fw::EndOfLine;
   Text output;
