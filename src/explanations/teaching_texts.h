@@ -7,5 +7,16 @@
 namespace explanations {
 
 Explanation MissingReferencesExplanation();
+Explanation ReferencePositioningExplanation();
+Explanation SynthesisExplanation();
+Explanation PowerWordsExplanation();
+Explanation QuestionMarksExplanation();
+Explanation ParagraphEndingsExplanation();
+Explanation CounterArgumentsExplanation();
+Explanation DoubledTransitionalsExplanation();
+Explanation SymbolsExplanation();
+Explanation ParagraphLengthExplanation();
+Explanation LonelyTransitionalsExplanation();
+Explanation TopicSentencesExplanation();
 
 }  // namespace explanations
