@@ -1,6 +1,17 @@
 #include "framework/controls.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -8,51 +19,139 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include <algorithm>
+
+#include "framework/scheduler.h"
+
 namespace fw {
+
+namespace {
+
+// The widget whose top left corner is the origin of window coordinates.
+bool IsRoot(const QWidget* w) { return w->isWindow() || w->property("fw_root").toBool(); }
+
+bool g_contextualClick = false;
+
+}  // namespace
+
+bool IsContextualClick() { return g_contextualClick; }
+
+// ---- Control ----
 
 Control::Control(QWidget* w) : w_(w) {}
 Control::~Control() = default;
 
-int Control::Left() const { return w_->x(); }
-int Control::Top() const { return w_->y(); }
+void Control::ParentOrigin(int* x, int* y) const {
+  *x = 0;
+  *y = 0;
+  for (const QWidget* p = w_->parentWidget(); p && !IsRoot(p); p = p->parentWidget()) {
+    *x += p->x();
+    *y += p->y();
+  }
+}
+
+int Control::Left() const {
+  int ox, oy;
+  ParentOrigin(&ox, &oy);
+  return w_->x() + ox;
+}
+int Control::Top() const {
+  int ox, oy;
+  ParentOrigin(&ox, &oy);
+  return w_->y() + oy;
+}
 int Control::Width() const { return w_->width(); }
 int Control::Height() const { return w_->height(); }
-void Control::SetLeft(int v) { w_->move(v, w_->y()); }
-void Control::SetTop(int v) { w_->move(w_->x(), v); }
-void Control::SetWidth(int v) { w_->resize(v, w_->height()); }
-void Control::SetHeight(int v) { w_->resize(w_->width(), v); }
+void Control::SetLeft(int v) { SetGeometry(v, Top(), Width(), Height()); }
+void Control::SetTop(int v) { SetGeometry(Left(), v, Width(), Height()); }
+void Control::SetWidth(int v) { SetGeometry(Left(), Top(), v, Height()); }
+void Control::SetHeight(int v) { SetGeometry(Left(), Top(), Width(), v); }
 void Control::SetGeometry(int left, int top, int width, int height) {
-  w_->setGeometry(left, top, width, height);
+  int ox, oy;
+  ParentOrigin(&ox, &oy);
+  w_->setGeometry(left - ox, top - oy, std::max(width, 0), std::max(height, 0));
+  Resized();
 }
 bool Control::Visible() const { return !w_->isHidden(); }
 void Control::SetVisible(bool v) { w_->setVisible(v); }
 bool Control::Enabled() const { return w_->isEnabled(); }
 void Control::SetEnabled(bool v) { w_->setEnabled(v); }
+bool Control::IsActive() const { return w_->window()->isActiveWindow(); }
+void Control::Invalidate() { w_->update(); }
+
+// ---- TextArea ----
 
 namespace {
 
-// UTF-16 offset of code-point position pos in t.
-int Utf16Pos(const Text& t, int64_t pos) {
-  int64_t n = std::min<int64_t>(pos, Len(t));
-  int64_t u = 0;
-  for (int64_t i = 0; i < n; ++i) u += t[static_cast<size_t>(i)] > 0xFFFF ? 2 : 1;
-  return static_cast<int>(u);
+// Forwards mouse presses in a text area's viewport to its MouseDown.
+class MouseFilter : public QObject {
+ public:
+  MouseFilter(QObject* parent, std::function<bool(QMouseEvent*)> fn) : QObject(parent), fn_(std::move(fn)) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonPress) return fn_(static_cast<QMouseEvent*>(e));
+    return false;
+  }
+
+ private:
+  std::function<bool(QMouseEvent*)> fn_;
+};
+
+bool DeliverMouseDown(const std::function<bool(int, int)>& cb, QMouseEvent* e) {
+  if (!cb) return false;
+  bool taken = false;
+  const bool saved = g_contextualClick;
+  g_contextualClick = e->button() == Qt::RightButton ||
+                      (e->button() == Qt::LeftButton && (e->modifiers() & Qt::MetaModifier));
+  const QPoint p = e->position().toPoint();
+  Guarded([&] { taken = cb(p.x(), p.y()); });
+  g_contextualClick = saved;
+  return taken;
 }
 
 }  // namespace
 
 TextArea::TextArea(QWidget* parent) : Control(new QTextEdit(parent)) {
-  edit()->setAcceptRichText(false);
-  QObject::connect(edit(), &QTextEdit::textChanged, [this] {
-    if (TextChange) TextChange();
+  QTextEdit* e = edit();
+  e->setAcceptRichText(false);
+  e->setTabChangesFocus(true);
+  e->setLineWrapMode(QTextEdit::WidgetWidth);
+  e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QObject::connect(e->document(), &QTextDocument::contentsChange, e, [this](int, int removed, int added) {
+    if (styling_ && removed == added) return;  // a style change, not a text change
+    astralValid_ = false;
   });
+  QObject::connect(e, &QTextEdit::textChanged, e, [this] {
+    if (styling_) return;
+    TextChanged();
+  });
+  e->viewport()->installEventFilter(
+      new MouseFilter(e, [this](QMouseEvent* ev) { return DeliverMouseDown(MouseDown, ev); }));
+}
+
+void TextArea::TextChanged() {
+  if (TextChange) Guarded(TextChange);
 }
 
 QTextEdit* TextArea::edit() const { return static_cast<QTextEdit*>(w_); }
 
-Text TextArea::GetText() const { return FromQ(edit()->toPlainText()); }
+namespace {
 
-void TextArea::SetText(const Text& t) { edit()->setPlainText(ToQ(t)); }
+// The document's text, every block end read back as a line feed; unlike
+// toPlainText, a no-break space stays what it is.
+QString RawText(const QTextDocument* d) {
+  QString s = d->toRawText();
+  s.replace(QChar(QChar::ParagraphSeparator), QChar(u'\n'));
+  return s;
+}
+
+}  // namespace
+
+Text TextArea::GetText() const { return FromQ(RawText(edit()->document())); }
+
+void TextArea::SetText(const Text& t) {
+  astralValid_ = false;
+  edit()->setPlainText(ToQ(t));
+}
 
 void TextArea::AppendText(const Text& t) {
   QTextCursor c(edit()->document());
@@ -60,52 +159,339 @@ void TextArea::AppendText(const Text& t) {
   c.insertText(ToQ(t));
 }
 
-void TextArea::SetStyle(int64_t start, int64_t length, bool bold, uint32_t rgb, int pointSize) {
-  if (length <= 0) return;
-  const Text t = GetText();
+int TextArea::Utf16Pos(int64_t pos) const {
+  if (!astralValid_) {
+    astral_.clear();
+    const QString s = RawText(edit()->document());
+    int64_t cp = 0;
+    for (qsizetype i = 0; i < s.size(); ++i, ++cp) {
+      if (s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) {
+        astral_.push_back(cp);
+        ++i;
+      }
+    }
+    astralValid_ = true;
+  }
+  if (pos <= 0) return 0;
+  const int64_t before = std::lower_bound(astral_.begin(), astral_.end(), pos) - astral_.begin();
+  const int64_t u = pos + before;
+  const int64_t max = edit()->document()->characterCount() - 1;  // without the final block end
+  return static_cast<int>(std::min(u, max));
+}
+
+void TextArea::Format(int64_t start, int64_t length, const std::function<void(QTextCharFormat&)>& set) {
+  if (length <= 0 || start < 0) return;
+  const int from = Utf16Pos(start), to = Utf16Pos(start + length);
+  if (to <= from) return;
   QTextCursor c(edit()->document());
-  c.setPosition(Utf16Pos(t, start));
-  c.setPosition(Utf16Pos(t, start + length), QTextCursor::KeepAnchor);
+  c.setPosition(from);
+  c.setPosition(to, QTextCursor::KeepAnchor);
   QTextCharFormat f;
-  f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-  f.setForeground(QColor(QRgb(rgb)));
-  f.setFontPointSize(pointSize);
+  set(f);
+  styling_ = true;
   c.mergeCharFormat(f);
+  styling_ = false;
+}
+
+void TextArea::SetStyle(int64_t start, int64_t length, bool bold, uint32_t rgb, int pointSize) {
+  Format(start, length, [&](QTextCharFormat& f) {
+    f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    f.setForeground(QColor(QRgb(rgb | 0xFF000000u)));
+    if (pointSize > 0) f.setFontPointSize(pointSize);
+  });
 }
 
 void TextArea::SetBold(int64_t start, int64_t length, bool bold) {
-  if (length <= 0) return;
-  const Text t = GetText();
-  QTextCursor c(edit()->document());
-  c.setPosition(Utf16Pos(t, start));
-  c.setPosition(Utf16Pos(t, start + length), QTextCursor::KeepAnchor);
-  QTextCharFormat f;
-  f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-  c.mergeCharFormat(f);
+  Format(start, length, [&](QTextCharFormat& f) { f.setFontWeight(bold ? QFont::Bold : QFont::Normal); });
+}
+
+void TextArea::SetColor(int64_t start, int64_t length, uint32_t rgb) {
+  Format(start, length, [&](QTextCharFormat& f) { f.setForeground(QColor(QRgb(rgb | 0xFF000000u))); });
+}
+
+void TextArea::SetPointSize(int64_t start, int64_t length, int pointSize) {
+  if (pointSize <= 0) return;
+  Format(start, length, [&](QTextCharFormat& f) { f.setFontPointSize(pointSize); });
 }
 
 namespace {
-QTextCharFormat FormatAt(const QTextEdit* e, const Text& t, int64_t pos) {
-  QTextCursor c(e->document());
-  // The format of the character at pos is the one seen after it.
-  c.setPosition(Utf16Pos(t, pos + 1));
-  return c.charFormat();
+// Format of the character at UTF-16 position u (the one after u).
+QTextCharFormat FormatAfter(const QTextDocument* d, int u) {
+  QTextBlock b = d->findBlock(u);
+  if (!b.isValid()) return QTextCharFormat();
+  for (auto it = b.begin(); !it.atEnd(); ++it) {
+    QTextFragment fr = it.fragment();
+    if (fr.position() <= u && u < fr.position() + fr.length()) return fr.charFormat();
+  }
+  return b.charFormat();
 }
 }  // namespace
 
 bool TextArea::IsBold(int64_t pos) const {
-  return FormatAt(edit(), GetText(), pos).fontWeight() >= QFont::Bold;
+  if (pos < 0 || pos >= Len(GetText())) return FontBold();
+  const QTextCharFormat f = FormatAfter(edit()->document(), Utf16Pos(pos));
+  if (!f.hasProperty(QTextFormat::FontWeight)) return FontBold();
+  return f.fontWeight() >= QFont::Bold;
 }
+
 uint32_t TextArea::ColorAt(int64_t pos) const {
-  return FormatAt(edit(), GetText(), pos).foreground().color().rgb() & 0xFFFFFFu;
+  const uint32_t def = edit()->palette().color(QPalette::Text).rgb() & 0xFFFFFFu;
+  if (pos < 0 || pos >= Len(GetText())) return def;
+  const QTextCharFormat f = FormatAfter(edit()->document(), Utf16Pos(pos));
+  if (!f.hasProperty(QTextFormat::ForegroundBrush)) return def;
+  return f.foreground().color().rgb() & 0xFFFFFFu;
 }
+
 int TextArea::PointSizeAt(int64_t pos) const {
-  return static_cast<int>(FormatAt(edit(), GetText(), pos).fontPointSize());
+  const int def = static_cast<int>(edit()->document()->defaultFont().pointSizeF());
+  if (pos < 0 || pos >= Len(GetText())) return def;
+  const QTextCharFormat f = FormatAfter(edit()->document(), Utf16Pos(pos));
+  if (!f.hasProperty(QTextFormat::FontPointSize)) return def;
+  return static_cast<int>(f.fontPointSize());
+}
+
+bool TextArea::FontBold() const { return edit()->document()->defaultFont().bold(); }
+
+void TextArea::SetFontBold(bool on) {
+  QFont f = edit()->document()->defaultFont();
+  f.setBold(on);
+  edit()->document()->setDefaultFont(f);
+  // Turning bold off for the area also clears bold ranges, as the area's
+  // own attribute covers all of its text.
+  QTextCursor c(edit()->document());
+  c.select(QTextCursor::Document);
+  QTextCharFormat cf;
+  cf.setFontWeight(on ? QFont::Bold : QFont::Normal);
+  styling_ = true;
+  c.mergeCharFormat(cf);
+  styling_ = false;
+}
+
+Text TextArea::FontName() const { return FromQ(edit()->document()->defaultFont().family()); }
+void TextArea::SetFontName(const Text& name) {
+  QFont f = edit()->document()->defaultFont();
+  f.setFamily(ToQ(name));
+  edit()->document()->setDefaultFont(f);
+}
+int TextArea::FontSize() const { return static_cast<int>(edit()->document()->defaultFont().pointSizeF()); }
+void TextArea::SetFontSize(int points) {
+  QFont f = edit()->document()->defaultFont();
+  f.setPointSizeF(points > 0 ? points : QApplication::font().pointSizeF());
+  edit()->document()->setDefaultFont(f);
 }
 
 bool TextArea::ReadOnly() const { return edit()->isReadOnly(); }
 void TextArea::SetReadOnly(bool ro) { edit()->setReadOnly(ro); }
-int TextArea::ScrollPosition() const { return edit()->verticalScrollBar()->value(); }
-void TextArea::SetScrollPosition(int v) { edit()->verticalScrollBar()->setValue(v); }
+
+int TextArea::ScrollPosition() const {
+  const QTextCursor c = edit()->cursorForPosition(QPoint(0, 0));
+  const QTextBlock b = c.block();
+  if (!b.isValid() || !b.layout()) return 0;
+  const QTextLine line = b.layout()->lineForTextPosition(c.positionInBlock());
+  return b.firstLineNumber() + (line.isValid() ? line.lineNumber() : 0);
+}
+
+void TextArea::SetScrollPosition(int line) {
+  QScrollBar* sb = edit()->verticalScrollBar();
+  if (line <= 0) {
+    sb->setValue(0);
+    return;
+  }
+  QTextDocument* d = edit()->document();
+  QTextBlock b = d->findBlockByLineNumber(line);
+  if (!b.isValid()) {
+    sb->setValue(sb->maximum());
+    return;
+  }
+  const QRectF r = d->documentLayout()->blockBoundingRect(b);
+  int y = static_cast<int>(r.top());
+  if (b.layout()) {
+    QTextLine l = b.layout()->lineAt(line - b.firstLineNumber());
+    if (l.isValid()) y += static_cast<int>(l.y());
+  }
+  sb->setValue(y);
+}
+
+// ---- TextField ----
+
+TextField::TextField(QWidget* parent) : Control(new QLineEdit(parent)) {
+  QObject::connect(lineEdit(), &QLineEdit::textChanged, lineEdit(), [this] {
+    if (TextChange) Guarded(TextChange);
+  });
+}
+QLineEdit* TextField::lineEdit() const { return static_cast<QLineEdit*>(w_); }
+Text TextField::GetText() const { return FromQ(lineEdit()->text()); }
+void TextField::SetText(const Text& t) { lineEdit()->setText(ToQ(t)); }
+
+// ---- Label ----
+
+Label::Label(QWidget* parent) : Control(new QLabel(parent)) {
+  label()->setTextFormat(Qt::PlainText);
+  label()->setTextInteractionFlags(Qt::NoTextInteraction);
+}
+QLabel* Label::label() const { return static_cast<QLabel*>(w_); }
+Text Label::GetText() const { return FromQ(label()->text()); }
+void Label::SetText(const Text& t) { label()->setText(ToQ(t)); }
+Text Label::FontName() const { return FromQ(label()->font().family()); }
+void Label::SetFontName(const Text& name) {
+  QFont f = label()->font();
+  f.setFamily(ToQ(name));
+  label()->setFont(f);
+}
+int Label::FontSize() const { return static_cast<int>(label()->font().pointSizeF()); }
+void Label::SetFontSize(int points) {
+  QFont f = label()->font();
+  f.setPointSizeF(points > 0 ? points : QApplication::font().pointSizeF());
+  label()->setFont(f);
+}
+bool Label::Bold() const { return label()->font().bold(); }
+void Label::SetBold(bool on) {
+  QFont f = label()->font();
+  f.setBold(on);
+  label()->setFont(f);
+}
+Alignment Label::GetAlignment() const {
+  const Qt::Alignment a = label()->alignment() & Qt::AlignHorizontal_Mask;
+  if (a & Qt::AlignHCenter) return Alignment::Center;
+  if (a & Qt::AlignRight) return Alignment::Right;
+  return Alignment::Left;
+}
+void Label::SetAlignment(Alignment a) {
+  Qt::Alignment h = Qt::AlignLeft;
+  if (a == Alignment::Center) h = Qt::AlignHCenter;
+  if (a == Alignment::Right) h = Qt::AlignRight;
+  label()->setAlignment(h | Qt::AlignVCenter);
+}
+uint32_t Label::TextColor() const { return label()->palette().color(QPalette::WindowText).rgb() & 0xFFFFFFu; }
+void Label::SetTextColor(uint32_t rgb) {
+  QPalette p = label()->palette();
+  p.setColor(QPalette::WindowText, QColor(QRgb(rgb | 0xFF000000u)));
+  label()->setPalette(p);
+}
+
+// ---- PushButton ----
+
+PushButton::PushButton(QWidget* parent) : Control(new QPushButton(parent)) {
+  button()->setAutoDefault(false);
+  QObject::connect(button(), &QPushButton::clicked, button(), [this] {
+    if (Action) Guarded(Action);
+  });
+}
+QPushButton* PushButton::button() const { return static_cast<QPushButton*>(w_); }
+Text PushButton::Caption() const { return FromQ(button()->text()); }
+void PushButton::SetCaption(const Text& t) { button()->setText(ToQ(t)); }
+void PushButton::SetFontName(const Text& name) {
+  QFont f = button()->font();
+  f.setFamily(ToQ(name));
+  button()->setFont(f);
+}
+void PushButton::SetDefault(bool on) { button()->setDefault(on); }
+void PushButton::Push() {
+  if (!button()->isEnabled()) return;
+  if (Action) Guarded(Action);
+}
+
+// ---- CheckBox ----
+
+CheckBox::CheckBox(QWidget* parent) : Control(new QCheckBox(parent)) {
+  auto* b = static_cast<QCheckBox*>(w_);
+  QObject::connect(b, &QCheckBox::toggled, b, [this] {
+    if (Action) Guarded(Action);
+  });
+}
+Text CheckBox::Caption() const { return FromQ(static_cast<QCheckBox*>(w_)->text()); }
+void CheckBox::SetCaption(const Text& t) { static_cast<QCheckBox*>(w_)->setText(ToQ(t)); }
+bool CheckBox::Value() const { return static_cast<QCheckBox*>(w_)->isChecked(); }
+void CheckBox::SetValue(bool on) { static_cast<QCheckBox*>(w_)->setChecked(on); }
+
+// ---- RadioButton ----
+
+RadioButton::RadioButton(QWidget* parent) : Control(new QRadioButton(parent)) {
+  QObject::connect(radio(), &QRadioButton::toggled, radio(), [this](bool on) {
+    if (on && Action) Guarded(Action);
+  });
+}
+QRadioButton* RadioButton::radio() const { return static_cast<QRadioButton*>(w_); }
+Text RadioButton::Caption() const { return FromQ(radio()->text()); }
+void RadioButton::SetCaption(const Text& t) { radio()->setText(ToQ(t)); }
+bool RadioButton::Value() const { return radio()->isChecked(); }
+void RadioButton::SetValue(bool on) {
+  if (on) {
+    radio()->setChecked(true);
+    return;
+  }
+  // Qt will not clear the checked button of an exclusive set by itself.
+  const bool exclusive = radio()->autoExclusive();
+  radio()->setAutoExclusive(false);
+  radio()->setChecked(false);
+  radio()->setAutoExclusive(exclusive);
+}
+
+// ---- GroupBox ----
+
+GroupBox::GroupBox(QWidget* parent) : Control(new QGroupBox(parent)) {}
+Text GroupBox::Caption() const { return FromQ(static_cast<QGroupBox*>(w_)->title()); }
+void GroupBox::SetCaption(const Text& t) { static_cast<QGroupBox*>(w_)->setTitle(ToQ(t)); }
+void GroupBox::SetFontName(const Text& name) {
+  QFont f = w_->font();
+  f.setFamily(ToQ(name));
+  w_->setFont(f);
+}
+
+// ---- TabPanel ----
+
+// Keeps the tab bar, the page frame and the pages fitted to the panel.
+class TabPanelFilter : public QObject {
+ public:
+  TabPanelFilter(TabPanel* p) : QObject(p->widget()), p_(p) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Resize) p_->Relayout();
+    return false;
+  }
+
+ private:
+  TabPanel* p_;
+};
+
+TabPanel::TabPanel(QWidget* parent, const std::vector<Text>& pages) : Control(new QWidget(parent)) {
+  bar_ = new QTabBar(w_);
+  bar_->setDrawBase(false);
+  bar_->setExpanding(false);
+  frame_ = new QWidget(w_);
+  frame_->setObjectName("fw_tabpanel_frame");
+  frame_->setAutoFillBackground(true);
+  for (const Text& caption : pages) {
+    bar_->addTab(ToQ(caption));
+    QWidget* page = new QWidget(frame_);
+    page->setVisible(pages_.empty());
+    pages_.push_back(page);
+  }
+  w_->installEventFilter(new TabPanelFilter(this));
+  QObject::connect(bar_, &QTabBar::currentChanged, bar_, [this](int index) {
+    for (size_t i = 0; i < pages_.size(); ++i) pages_[i]->setVisible(static_cast<int>(i) == index);
+    if (Change) Guarded(Change);
+  });
+  Relayout();
+}
+
+void TabPanel::Relayout() {
+  const int tabH = bar_->sizeHint().height();
+  bar_->setGeometry(0, 0, w_->width(), tabH);
+  frame_->setGeometry(0, tabH, w_->width(), std::max(0, w_->height() - tabH));
+  for (QWidget* p : pages_) p->setGeometry(0, 0, frame_->width(), frame_->height());
+}
+
+int TabPanel::PageCount() const { return static_cast<int>(pages_.size()); }
+QWidget* TabPanel::Page(int index) const {
+  if (index < 0 || index >= PageCount()) return nullptr;
+  return pages_[static_cast<size_t>(index)];
+}
+Text TabPanel::Caption(int index) const { return FromQ(bar_->tabText(index)); }
+int TabPanel::Value() const { return bar_->currentIndex(); }
+void TabPanel::SetValue(int index) {
+  if (index < 0 || index >= PageCount()) return;
+  bar_->setCurrentIndex(index);
+}
+QTabBar* TabPanel::tabBar() const { return bar_; }
 
 }  // namespace fw

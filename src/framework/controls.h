@@ -1,14 +1,29 @@
 // Thin wrappers over Qt widgets exposing what the program uses of its
-// controls. Geometry is absolute, in the parent window's coordinates.
+// controls. Geometry is absolute, in the window's coordinates (the top left
+// corner of its content area), also for controls placed inside a tab panel
+// page or a group box.
+//
+// Event callbacks (TextChange, Action, Change, MouseDown, Paint) are event
+// boundaries: an exception that leaves one is shown in a message box and goes
+// no further.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "framework/text.h"
 
 class QWidget;
 class QTextEdit;
+class QLabel;
+class QPushButton;
+class QCheckBox;
+class QRadioButton;
+class QGroupBox;
+class QLineEdit;
+class QTabBar;
+class QTextCharFormat;
 
 namespace fw {
 
@@ -31,18 +46,32 @@ class Control {
   void SetHeight(int v);
   void SetGeometry(int left, int top, int width, int height);
 
+  // The control's own visibility flag (a shown control inside a hidden
+  // container stays Visible).
   bool Visible() const;
   void SetVisible(bool v);
   bool Enabled() const;
   void SetEnabled(bool v);
+  // Whether the control's window is the active window.
+  bool IsActive() const;
+  // Redraw the control.
+  void Invalidate();
 
  protected:
+  // Position of the parent's top left corner in window coordinates.
+  void ParentOrigin(int* x, int* y) const;
+  // Called after SetGeometry has placed the widget.
+  virtual void Resized() {}
+
   QWidget* w_;
-  bool visible_ = true;  // the control's own visibility flag
 };
 
+// Horizontal alignment of a label's text.
+enum class Alignment { Default, Left, Center, Right };
+
 // Multi-line text area with styled ranges. Text is plain and round-trips
-// exactly; style ranges take 0-based character positions (code points).
+// exactly; style ranges take 0-based character positions (code points) and
+// lengths in characters.
 class TextArea : public Control {
  public:
   explicit TextArea(QWidget* parent);
@@ -52,24 +81,161 @@ class TextArea : public Control {
   // Append at the end without touching what is there.
   void AppendText(const Text& t);
 
-  // Style a range: start is 0-based, length in characters.
+  // Style a range: start is 0-based, length in characters. A range that
+  // reaches past the end is cut at the end; an empty one does nothing.
   void SetStyle(int64_t start, int64_t length, bool bold, uint32_t rgb, int pointSize);
   void SetBold(int64_t start, int64_t length, bool bold);
-  // Style read-back (for tests and the renderer's callers).
+  void SetColor(int64_t start, int64_t length, uint32_t rgb);
+  void SetPointSize(int64_t start, int64_t length, int pointSize);
+  // Style read-back (for tests and the renderer's callers). A position
+  // outside the text answers as the default style.
   bool IsBold(int64_t pos) const;
   uint32_t ColorAt(int64_t pos) const;
   int PointSizeAt(int64_t pos) const;
 
+  // The area's own font: bold for the whole area, name and size (0 = the
+  // platform's default size).
+  bool FontBold() const;
+  void SetFontBold(bool on);
+  Text FontName() const;
+  void SetFontName(const Text& name);
+  int FontSize() const;
+  void SetFontSize(int points);
+
   bool ReadOnly() const;
   void SetReadOnly(bool ro);
 
+  // First visible line (0 = the top); a negative value scrolls to the top.
   int ScrollPosition() const;
-  void SetScrollPosition(int v);
+  void SetScrollPosition(int line);
 
-  // Raised after the text changed (by the writer or by code).
+  // Raised after the text changed (by the writer or by code); not raised by
+  // style changes.
   std::function<void()> TextChange;
+  // Mouse button pressed in the area (x, y in the area's coordinates).
+  // Returning true takes the press from the area. IsContextualClick() tells,
+  // during the call, whether the press asks for a context menu.
+  std::function<bool(int x, int y)> MouseDown;
 
   QTextEdit* edit() const;
+
+ private:
+  struct Cache;
+  int Utf16Pos(int64_t pos) const;
+  void Format(int64_t start, int64_t length, const std::function<void(QTextCharFormat&)>& set);
+  void TextChanged();
+  mutable std::vector<int64_t> astral_;  // code-point positions of characters beyond U+FFFF
+  mutable bool astralValid_ = false;
+  bool styling_ = false;
+};
+
+// Whether the mouse press being delivered asks for a context menu.
+bool IsContextualClick();
+
+// One-line text field.
+class TextField : public Control {
+ public:
+  explicit TextField(QWidget* parent);
+  Text GetText() const;
+  void SetText(const Text& t);
+  std::function<void()> TextChange;
+  QLineEdit* lineEdit() const;
+};
+
+class Label : public Control {
+ public:
+  explicit Label(QWidget* parent);
+  Text GetText() const;
+  void SetText(const Text& t);
+  Text FontName() const;
+  void SetFontName(const Text& name);
+  int FontSize() const;  // points, 0 = default
+  void SetFontSize(int points);
+  bool Bold() const;
+  void SetBold(bool on);
+  Alignment GetAlignment() const;
+  void SetAlignment(Alignment a);
+  uint32_t TextColor() const;
+  void SetTextColor(uint32_t rgb);
+  QLabel* label() const;
+};
+
+class PushButton : public Control {
+ public:
+  explicit PushButton(QWidget* parent);
+  Text Caption() const;
+  void SetCaption(const Text& t);
+  void SetFontName(const Text& name);
+  // The default button of its window (Return presses it).
+  void SetDefault(bool on);
+  // Presses the button from code: runs Action exactly as a click does (a
+  // disabled button, like a click on it, does nothing).
+  void Push();
+  std::function<void()> Action;
+  QPushButton* button() const;
+};
+
+class CheckBox : public Control {
+ public:
+  explicit CheckBox(QWidget* parent);
+  Text Caption() const;
+  void SetCaption(const Text& t);
+  bool Value() const;
+  void SetValue(bool on);
+  // Raised when the value changes.
+  std::function<void()> Action;
+};
+
+// Radio buttons of one parent exclude each other when the writer selects
+// one; code can select or clear any of them, also clearing them all.
+class RadioButton : public Control {
+ public:
+  explicit RadioButton(QWidget* parent);
+  Text Caption() const;
+  void SetCaption(const Text& t);
+  bool Value() const;
+  void SetValue(bool on);
+  // Raised when the button becomes selected (by the writer or by code).
+  std::function<void()> Action;
+  QRadioButton* radio() const;
+};
+
+// A framed box with a caption; controls placed in it take content() as
+// their parent.
+class GroupBox : public Control {
+ public:
+  explicit GroupBox(QWidget* parent);
+  Text Caption() const;
+  void SetCaption(const Text& t);
+  void SetFontName(const Text& name);
+  QWidget* content() const { return w_; }
+};
+
+// Tab panel with pages; controls on a page take Page(i) as their parent.
+class TabPanel : public Control {
+ public:
+  // pages: the captions of the tabs.
+  TabPanel(QWidget* parent, const std::vector<Text>& pages);
+  int PageCount() const;
+  QWidget* Page(int index) const;
+  Text Caption(int index) const;
+  // The selected page (0 = the first).
+  int Value() const;
+  // Selects a page; an index outside the pages changes nothing. Raises
+  // Change when the selection changes.
+  void SetValue(int index);
+  std::function<void()> Change;
+  QTabBar* tabBar() const;
+
+ protected:
+  void Resized() override { Relayout(); }
+
+ private:
+  void Relayout();
+  friend class TabPanelFilter;
+  QTabBar* bar_;
+  QWidget* frame_;
+  std::vector<QWidget*> pages_;
 };
 
 }  // namespace fw

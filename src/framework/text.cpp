@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -295,10 +296,35 @@ size_t ParseNumber(const Text& s, double* value) {
     while (j < s.size() && s[j] >= U'0' && s[j] <= U'9') { exp += char(s[j++]); ++ed; }
     if (ed > 0) { ascii += exp; i = j; }
   }
-  double v = std::strtod(ascii.c_str(), nullptr);
-  if (std::isinf(v)) v = v > 0 ? DBL_MAX : -DBL_MAX;
+  // from_chars does not depend on the process's locale (a decimal comma
+  // locale must not change what "2.9" means) and takes no leading '+'.
+  const char* first = ascii.data();
+  const char* last = ascii.data() + ascii.size();
+  bool negative = false;
+  if (first != last && (*first == '+' || *first == '-')) {
+    negative = *first == '-';
+    ++first;
+  }
+  double v = 0;
+  const auto r = std::from_chars(first, last, v, std::chars_format::general);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Too large saturates; too small is zero. The decimal magnitude tells
+    // which: the place of the first significant digit plus the exponent.
+    const std::string num(first, last);
+    const size_t e = num.find_first_of("eE");
+    const std::string mant = num.substr(0, e);
+    const long long ex = e == std::string::npos ? 0 : std::atoll(num.c_str() + e + 1);
+    const size_t dot = std::min(mant.find('.'), mant.size());
+    const size_t nz = mant.find_first_of("123456789");
+    long long mag = 0;
+    if (nz != std::string::npos) mag = nz < dot ? static_cast<long long>(dot - nz) - 1 : -static_cast<long long>(nz - dot);
+    v = mag + ex > 0 ? DBL_MAX : 0.0;
+  } else if (r.ec != std::errc()) {
+    v = 0;
+  }
+  if (std::isinf(v)) v = DBL_MAX;
   if (std::isnan(v)) v = 0;
-  *value = v;
+  *value = negative ? -v : v;
   (void)begin;
   return i;
 }
