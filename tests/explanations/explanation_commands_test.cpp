@@ -16,6 +16,7 @@
 #include "explanations/explanation.h"
 #include "explanations/explanation_window.h"
 #include "framework/dialogs.h"
+#include "framework/errors.h"
 #include "test_support.h"
 
 namespace {
@@ -410,6 +411,69 @@ TEST_F(ExplanationCommandsTest, EachCommandOpensANewWindowWhenNoneIsOpen) {
     ASSERT_NE(w, nullptr) << c.name;
     CheckWindow(c, w->Left(), w->Top());
   }
+}
+
+// The search rules of the routine, on the symbols text (line 1 is
+// "Semi-Colons:", line 7 "Colons:", line 13 "Ampersand (&):"; no other line
+// holds "semi-colons:" in any letter case).
+TEST_F(ExplanationCommandsTest, SearchRulesOfTheRoutine) {
+  using explanations::BoldSpan;
+  using explanations::SearchFrom;
+  struct RuleCase {
+    const char* name;
+    std::vector<BoldSpan> spans;
+    std::vector<Bold> bold;
+  };
+  const RuleCase cases[] = {
+      // "Colons:" alone first occurs inside "Semi-Colons:", five characters in.
+      {"plain search stops inside the longer heading",
+       {{U"Colons:", SearchFrom::First, false, false}},
+       {{1, 5, 7}}},
+      {"from the previous position finds the same match again",
+       {{U"Semi-Colons:", SearchFrom::First, false, false},
+        {U"Semi-Colons:", SearchFrom::AtPrevious, true, false}},
+       {{1, 0, 13}}},
+      {"one past the previous position finds no second heading",
+       {{U"Semi-Colons:", SearchFrom::First, false, false},
+        {U"Semi-Colons:", SearchFrom::AfterPrevious, true, false}},
+       {{1, 0, 12}}},
+      {"a span that is missing bolds nothing; the next starts from the first character",
+       {{U"Ampersand (&):", SearchFrom::First, false, false},
+        {U"not in the text", SearchFrom::AfterPrevious, false, false},
+        {U"Semi-Colons:", SearchFrom::AfterPrevious, false, false}},
+       {{13, 0, 14}, {1, 0, 12}}},
+      {"the byte-wise search minds letter case",
+       {{U"semi-colons:", SearchFrom::First, false, true},
+        {U"Ampersand (&):", SearchFrom::First, false, true}},
+       {{13, 0, 14}}},
+      {"the ordinary search ignores letter case",
+       {{U"semi-colons:", SearchFrom::First, false, false}},
+       {{1, 0, 12}}},
+  };
+  for (const RuleCase& rc : cases) {
+    explanations::Explanation e;
+    e.title = U"Rules";
+    e.textName = "symbols";
+    e.spans = rc.spans;
+    EXPECT_TRUE(explanations::Run(q, e));
+    Case c{rc.name, nullptr, U"Rules", {2, 1, 1, 2, 2, 1, 2, 1, 1, 1, 1, 1, 2, 1, 2, 1, 1, 1, 1},
+           {}, {}, rc.bold, Moves::Yes};
+    CheckWindow(c, 0, 0);
+  }
+}
+
+// A teaching text the program does not hold ends the command with the
+// framework's error after the steps before it: the window is placed and
+// titled, but keeps no text.
+TEST_F(ExplanationCommandsTest, AMissingTeachingTextEndsTheCommand) {
+  q._SymbolE_Action();
+  explanations::Explanation e;
+  e.title = U"Nothing";
+  e.textName = "no_such_text";
+  EXPECT_THROW(explanations::Run(q, e), fw::IOException);
+  ExplanationWindow* w = ExplanationWindow::Instance();
+  EXPECT_EQ(w->Title(), Text(U"Nothing"));
+  EXPECT_EQ(w->TextArea1()->GetText(), Text());
 }
 
 // The window is placed by the main screen's size, whatever it is.
