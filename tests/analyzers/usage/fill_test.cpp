@@ -18,7 +18,8 @@ TEST_F(UsageFillTest, EmptyPreparedTextIsFilledFromTheInputArea) {
     SCOPED_TRACE(c.name);
     w->inputtext->SetText(U"We met today. It went well. They agreed.");
     Window1::workingtext.clear();
-    (w->*c.analyzer)();
+    Window1* window = w;  // a plain local for the member-pointer call
+    (window->*c.analyzer)();
     EXPECT_NE(fw::InStr(Window1::workingtext, U"We met today"), 0);
   }
 }

@@ -31,7 +31,8 @@ TEST_F(WordingGroupTest, EachCheckSeesTheRewritesOfTheOnesBeforeIt) {
   for (const auto& [name, step] : order) {
     SCOPED_TRACE(name);
     const size_t pages = w->results.size();
-    (w->*step)();
+    Window1* window = w;  // a plain local for the member-pointer call
+    (window->*step)();
     EXPECT_EQ(w->results.size(), pages + 1);
     after.push_back(Window1::workingtext);
   }
