@@ -2,21 +2,24 @@
 
 #include "framework/scheduler.h"
 
-namespace {
-Window1* g_window = nullptr;
+// The accessor and the constructor below are the window of programs that
+// link the analysis core without the main window's code (the analyzer tests
+// and benchmarks): just the input and output areas. A program that links the
+// main window gets that folder's accessor and constructor instead, which
+// build the whole window; these weak definitions then give way.
+
+__attribute__((weak)) Window1* Window1::Instance() {
+  if (open_ && !open_->IsClosed()) return open_;
+  open_ = new Window1;
+  return open_;
 }
 
-Window1* Window1::Instance() {
-  if (!g_window) g_window = new Window1;
-  return g_window;
-}
+Window1* Window1::Existing() { return open_ && !open_->IsClosed() ? open_ : nullptr; }
 
-Window1* Window1::Existing() { return g_window; }
-
-Window1::Window1() { CreateCoreControls(); }
+__attribute__((weak)) Window1::Window1() { CreateCoreControls(); }
 
 Window1::~Window1() {
-  if (g_window == this) g_window = nullptr;
+  if (open_ == this) open_ = nullptr;
 }
 
 void Window1::CreateCoreControls() {
@@ -25,7 +28,9 @@ void Window1::CreateCoreControls() {
   outputtext->SetVisible(false);
 }
 
-void Window1::Event_Close() { fw::StopAll(); }
+// The commands define the real close handling; this one serves the programs
+// that link the core alone.
+__attribute__((weak)) void Window1::Event_Close() { fw::StopAll(); }
 
 void Window1::ResetSharedState() {
   workingtext.clear();

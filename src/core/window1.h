@@ -13,7 +13,6 @@
 #include "framework/text.h"
 #include "framework/window.h"
 
-class QPainter;
 namespace fw {
 class Label;
 class PushButton;
@@ -21,13 +20,15 @@ class CheckBox;
 class GroupBox;
 class TabPanel;
 class Canvas;
+class Graphics;
 }  // namespace fw
 
 using fw::Text;
 
 class Window1 : public fw::Window {
  public:
-  // The one main window: returns the open one or creates it.
+  // The one main window: returns the open one or creates it (built through
+  // Layout, CreateControls and AddMenuHandlers, then shown).
   static Window1* Instance();
   // The open main window, or nullptr (does not create one).
   static Window1* Existing();
@@ -107,7 +108,7 @@ class Window1 : public fw::Window {
   // ---- Control event handlers ----
   void TabPanel1_Change();
   bool Canvas2_MouseDown(int x, int y);
-  void Canvas2_Paint(QPainter& g);
+  void Canvas2_Paint(fw::Graphics& g);
   void inputtext_TextChange();
   bool inputtext_MouseDown(int x, int y);
   void ShowFile_Action();
@@ -124,7 +125,7 @@ class Window1 : public fw::Window {
   void power_words_Action();
   void PushButton2_Action();
   void AllNoexplanations_Action();
-  void Canvas1_Paint(QPainter& g);
+  void Canvas1_Paint(fw::Graphics& g);
   bool Canvas1_MouseDown(int x, int y);
   void PreviousBtn_Action();
   void NextButton_Action();
@@ -258,6 +259,10 @@ class Window1 : public fw::Window {
   void Event_Close() override;
 
  private:
+  // The open main window (set while it is being built).
+  static inline Window1* open_ = nullptr;
+  // The input and output areas alone: the window of programs and tests that
+  // link the analysis core without the main window's own code.
   void CreateCoreControls();
 };
 

@@ -1,0 +1,105 @@
+// The input and output areas: switching between them with the tab panel and
+// the hidden show buttons, the "Paste Text Here" placeholder, and the hidden
+// buttons that nothing presses.
+#include "core/window1.h"
+#include "framework/canvas.h"
+#include "framework/controls.h"
+#include "framework/dialogs.h"
+#include "framework/errors.h"
+#include "framework/text.h"
+
+namespace {
+
+// Presses a button of the window; a missing one is the framework's error.
+void Press(fw::PushButton* b) {
+  if (!b) throw fw::NilObjectException();
+  b->Push();
+}
+
+// Gives an area the input area's place, in the order left, top, height,
+// width.
+void CoverInput(fw::TextArea* area, const fw::TextArea* input) {
+  area->SetLeft(input->Left());
+  area->SetTop(input->Top());
+  area->SetHeight(input->Height());
+  area->SetWidth(input->Width());
+}
+
+}  // namespace
+
+void Window1::TabPanel1_Change() {
+  if (!TabPanel1) throw fw::NilObjectException();
+  const int page = TabPanel1->Value();
+  if (page == 0) {
+    Press(showinput);
+  } else if (page == 1) {
+    Press(showoutput);
+  }
+}
+
+void Window1::showinput_Action() {
+  if (!inputtext || !outputtext || !rejectedoutput) throw fw::NilObjectException();
+  outputtext->SetVisible(false);
+  inputtext->SetVisible(true);
+  rejectedoutput->SetVisible(false);
+}
+
+void Window1::showoutput_Action() {
+  if (!inputtext || !outputtext || !rejectedoutput) throw fw::NilObjectException();
+  CoverInput(outputtext, inputtext);
+  outputtext->SetVisible(true);
+  rejectedoutput->SetVisible(false);
+  inputtext->SetVisible(false);
+}
+
+void Window1::showRejected_Action() {
+  if (!inputtext || !outputtext || !rejectedoutput) throw fw::NilObjectException();
+  CoverInput(rejectedoutput, inputtext);
+  rejectedoutput->SetVisible(true);
+  outputtext->SetVisible(false);
+  inputtext->SetVisible(false);
+}
+
+void Window1::Canvas2_Paint(fw::Graphics& g) {
+  const double w = Canvas2 ? Canvas2->Width() : 0;
+  const double h = Canvas2 ? Canvas2->Height() : 0;
+  g.SetDrawingColor(0xF7F7F7);
+  g.FillRoundRectangle(0, 0, w, h, 15, 15);
+  g.SetDrawingColor(0xFF0000);
+  g.SetPenWidth(0.75);
+  g.DrawRectangle(0, 0, w, h);
+  g.SetFontName(U"Consolas");
+  g.SetFontSize(25);
+  g.DrawText(U"Paste Text Here", w / 2 - 130, h / 2);
+}
+
+bool Window1::Canvas2_MouseDown(int x, int y) {
+  if (!Canvas2) throw fw::NilObjectException();
+  Canvas2->SetVisible(false);
+  return false;
+}
+
+void Window1::inputtext_TextChange() {
+  if (!inputtext || !Canvas2) throw fw::NilObjectException();
+  Canvas2->SetVisible(inputtext->GetText().empty());
+}
+
+// ---- Hidden buttons that nothing presses ----
+
+void Window1::ShowFile_Action() {
+  if (!inputtext) throw fw::NilObjectException();
+  fw::MsgBox(fw::Str(fw::Asc(inputtext->GetText())));
+}
+
+void Window1::PushButton4_Action() { fw::MsgBox(cleanthetext()); }
+
+void Window1::PushButton1_Action() {
+  const fw::Text prepared = cleanthetext();
+  if (!outputtext) throw fw::NilObjectException();
+  outputtext->SetText(prepared + fw::EndOfLine + U"I went there");
+  goresults();
+}
+
+void Window1::PushButton8_Action() {}
+
+void Window1::PushButton2_Action() {}
