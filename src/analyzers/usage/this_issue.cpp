@@ -6,6 +6,7 @@
 // double quote is listed. Last check of the wording group: stores the
 // group-end signal.
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/window1.h"
@@ -77,6 +78,26 @@ class PhraseSet {
   std::vector<Node> nodes_;
 };
 
+// Spans of a text to enclose in carets: start (0-based) and length, in
+// text order, not overlapping.
+using Spans = std::vector<std::pair<size_t, size_t>>;
+
+Text EncloseSpans(const Text& text, const Spans& spans) {
+  Text out;
+  out.reserve(text.size() + 2 * spans.size());
+  size_t copied = 0;
+  for (const auto& [start, len] : spans) {
+    out.append(text, copied, start - copied);
+    out += U'^';
+    out.append(text, start, len);
+    out += U'^';
+    copied = start + len;
+    fw::Yield();
+  }
+  out.append(text, copied, Text::npos);
+  return out;
+}
+
 // Verb rule: " this V " and " This V " become " ^this V^ " and " ^This V^ "
 // for every listed verb V, compared byte for byte. It gives the same text as
 // one replace-all per verb and spelling of "this", done in one pass: a marked
@@ -85,9 +106,7 @@ class PhraseSet {
 // another verb or spelling is.
 Text MarkVerbs(const Text& text) {
   const std::vector<Text> verbs = fw::Split(kVerbs, U",");
-  Text out;
-  out.reserve(text.size() + text.size() / 8 + 64);
-  size_t copied = 0;
+  Spans spans;
   size_t consumedBlank = Text::npos;  // trailing blank of the last marked occurrence
   Text consumedKey;                   // its "this" spelling and verb
   int64_t lower = fw::InStrB(text, U" this ");
@@ -112,11 +131,7 @@ Text MarkVerbs(const Text& text) {
         if (blank == consumedBlank && key == consumedKey) {
           consumedBlank = Text::npos;
         } else {
-          out.append(text, copied, blank + 1 - copied);
-          out += U'^';
-          out.append(text, blank + 1, wordEnd - blank - 1);
-          out += U'^';
-          copied = wordEnd;
+          spans.emplace_back(blank + 1, wordEnd - blank - 1);
           consumedBlank = wordEnd;
           consumedKey = key;
         }
@@ -125,8 +140,7 @@ Text MarkVerbs(const Text& text) {
     }
     fw::Yield();
   }
-  out.append(text, copied, Text::npos);
-  return out;
+  return EncloseSpans(text, spans);
 }
 
 // Next-word rule. Every " this " followed by a word that ends in a single
@@ -161,22 +175,17 @@ Text MarkNextWords(const Text& marked, const Text& exceptions) {
   }
   if (found.empty()) return marked;
 
-  Text out;
-  out.reserve(marked.size() + marked.size() / 8 + 64);
-  size_t i = 0;
-  while (i < marked.size()) {
-    const size_t len = found.ShortestAt(marked, i);
-    if (len == 0) {
-      out += marked[i];
-      ++i;
-    } else {
-      out += U'^';
-      out.append(marked, i, len);
-      out += U'^';
-      i += len;
-    }
+  // Every phrase begins with "this": only those places can start a match.
+  Spans spans;
+  int64_t at = fw::InStr(marked, U"this");
+  while (at != 0) {
+    const size_t start = static_cast<size_t>(at - 1);
+    const size_t len = found.ShortestAt(marked, start);
+    if (len != 0) spans.emplace_back(start, len);
+    at = fw::InStr(static_cast<int64_t>(start + (len == 0 ? 1 : len)) + 1, marked, U"this");
+    fw::Yield();
   }
-  return out;
+  return EncloseSpans(marked, spans);
 }
 
 }  // namespace
