@@ -16,6 +16,8 @@ Quillora* App() {
   return g_app;
 }
 
+void RegisterApplicationObject(Quillora* app) { g_app = app; }
+
 Quillora* CreateApplicationObject() {
   if (!g_app) g_app = new Quillora;
   return g_app;

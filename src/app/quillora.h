@@ -4,8 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include <QString>
+
+class MainMenuBar;
 
 class Quillora {
  public:
@@ -59,10 +62,16 @@ class Quillora {
   // Version data, stored once at start-up.
   int MajorVersion = 0, MinorVersion = 0, BugVersion = 0, StageCode = 0, NonReleaseVersion = 0;
   QString ShortVersion, LongVersion, PackageInfo;
+
+  // The application's menu bar, installed at start-up.
+  std::shared_ptr<MainMenuBar> MenuBar;
 };
 
 // The registered application object; raises fw::NilObjectException when
 // there is none.
 Quillora* App();
-// Creates and registers the application object (start-up; tests).
+// Registers the application object; from then on App() returns it.
+void RegisterApplicationObject(Quillora* app);
+// Creates and registers an application object when none is registered
+// (tests); returns the registered one.
 Quillora* CreateApplicationObject();
