@@ -1,0 +1,144 @@
+// Switching between the input and output areas, the placeholder, the
+// context menu and the hidden buttons that nothing presses.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTextEdit>
+
+#include "main_window_fixture.h"
+
+namespace {
+
+using fw::Text;
+
+void ExpectOverInput(Window1* w, fw::TextArea* area) {
+  EXPECT_EQ(area->Left(), w->inputtext->Left());
+  EXPECT_EQ(area->Top(), w->inputtext->Top());
+  EXPECT_EQ(area->Width(), w->inputtext->Width());
+  EXPECT_EQ(area->Height(), w->inputtext->Height());
+}
+
+TEST_F(MainWindowTest, ResultsTabLaysTheOutputOverTheInputAndBack) {
+  w->inputtext->SetText(U"My essay.");
+  w->TabPanel1->SetValue(1);
+  ExpectOverInput(w, w->outputtext);
+  EXPECT_TRUE(w->outputtext->Visible());
+  EXPECT_FALSE(w->inputtext->Visible());
+  EXPECT_FALSE(w->rejectedoutput->Visible());
+  EXPECT_EQ(w->outputtext->GetText(), U"The analysis of your text will appear here.");
+
+  w->TabPanel1->SetValue(0);
+  EXPECT_TRUE(w->inputtext->Visible());
+  EXPECT_FALSE(w->outputtext->Visible());
+  EXPECT_FALSE(w->rejectedoutput->Visible());
+  // The output area stays in the input area's place, hidden; no text changed.
+  ExpectOverInput(w, w->outputtext);
+  EXPECT_EQ(w->inputtext->GetText(), U"My essay.");
+  EXPECT_EQ(w->outputtext->GetText(), U"The analysis of your text will appear here.");
+
+  // A tab index outside the pages changes nothing.
+  w->TabPanel1->SetValue(2);
+  EXPECT_EQ(w->TabPanel1->Value(), 0);
+  EXPECT_TRUE(w->inputtext->Visible());
+}
+
+TEST_F(MainWindowTest, RejectionPileTakesTheInputPlace) {
+  w->TabPanel1->SetValue(1);
+  w->showRejected->Push();
+  ExpectOverInput(w, w->rejectedoutput);
+  EXPECT_TRUE(w->rejectedoutput->Visible());
+  EXPECT_FALSE(w->outputtext->Visible());
+  EXPECT_FALSE(w->inputtext->Visible());
+  w->showinput->Push();
+  EXPECT_FALSE(w->rejectedoutput->Visible());
+  EXPECT_TRUE(w->inputtext->Visible());
+}
+
+TEST_F(MainWindowTest, PlaceholderFollowsTheInputText) {
+  EXPECT_TRUE(w->Canvas2->Visible());
+  w->inputtext->SetText(U" ");
+  EXPECT_FALSE(w->Canvas2->Visible());
+  w->inputtext->SetText(U"");
+  EXPECT_TRUE(w->Canvas2->Visible());
+  w->inputtext->SetText(U"\n");
+  EXPECT_FALSE(w->Canvas2->Visible());
+  w->inputtext->SetText(U"");
+
+  // A click on the placeholder removes it and leaves the press to others.
+  EXPECT_FALSE(w->Canvas2->MouseDown(10, 10));
+  EXPECT_FALSE(w->Canvas2->Visible());
+  EXPECT_EQ(w->inputtext->GetText(), U"");
+}
+
+TEST_F(MainWindowTest, PlaceholderDrawing) {
+  const std::vector<fw::Graphics::Op> ops = w->Canvas2->Record();
+  ASSERT_EQ(ops.size(), 3u);
+  EXPECT_EQ(ops[0].kind, "FillRoundRect");
+  EXPECT_EQ(ops[0].color, 0xF7F7F7u);
+  EXPECT_EQ(ops[0].w, 1165);
+  EXPECT_EQ(ops[0].h, 495);
+  EXPECT_EQ(ops[0].arcW, 15);
+  EXPECT_EQ(ops[0].arcH, 15);
+  EXPECT_EQ(ops[1].kind, "Rect");
+  EXPECT_EQ(ops[1].color, 0xFF0000u);
+  EXPECT_EQ(ops[1].penWidth, 0.75);
+  EXPECT_EQ(ops[1].w, 1165);
+  EXPECT_EQ(ops[1].h, 495);
+  EXPECT_EQ(ops[2].kind, "Text");
+  EXPECT_EQ(ops[2].text, U"Paste Text Here");
+  EXPECT_EQ(ops[2].x, 452.5);
+  EXPECT_EQ(ops[2].y, 247.5);
+  EXPECT_EQ(ops[2].color, 0xFF0000u);
+  EXPECT_EQ(ops[2].fontName, U"Consolas");
+  EXPECT_EQ(ops[2].fontSize, 25);
+}
+
+// A press of the given button in the input area, as the writer makes it.
+void PressInInput(Window1* w, Qt::MouseButton button) {
+  QWidget* viewport = w->inputtext->edit()->viewport();
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(20, 20), viewport->mapToGlobal(QPointF(20, 20)),
+                    button, button, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &press);
+}
+
+TEST_F(MainWindowTest, ContextualClickPopsUpACopyOfTheEditMenu) {
+  PressInInput(w, Qt::LeftButton);
+  EXPECT_TRUE(fw::testing::PoppedUpMenus().empty());
+
+  PressInInput(w, Qt::RightButton);
+  ASSERT_EQ(fw::testing::PoppedUpMenus().size(), 1u);
+  EXPECT_EQ(fw::testing::PoppedUpMenus()[0], U"EditMenu");
+
+  // A fresh copy every time; the bar's own Edit menu is untouched.
+  PressInInput(w, Qt::RightButton);
+  EXPECT_EQ(fw::testing::PoppedUpMenus().size(), 2u);
+  EXPECT_EQ(w->GetMenuBar()->FindItem(U"EditMenu")->Count(), 8);
+  EXPECT_TRUE(fw::testing::Messages().empty());
+}
+
+TEST_F(MainWindowTest, HiddenButtonsThatNothingPresses) {
+  w->inputtext->SetText(U"Alpha beta.");
+  w->ShowFile->Push();
+  EXPECT_EQ(fw::testing::LastMessage(), U"65");
+
+  w->PushButton4->Push();
+  EXPECT_EQ(fw::testing::LastMessage(), U" Alpha beta. ");
+
+  w->PushButton1->Push();
+  EXPECT_EQ(w->outputtext->GetText(), U" Alpha beta. \nI went there");
+  EXPECT_TRUE(w->outputtext->Visible());
+  EXPECT_FALSE(w->inputtext->Visible());
+  ExpectOverInput(w, w->outputtext);
+
+  const size_t shown = fw::testing::Messages().size();
+  w->PushButton8->Push();
+  w->PushButton2->Push();
+  EXPECT_EQ(fw::testing::Messages().size(), shown);
+  EXPECT_EQ(w->outputtext->GetText(), U" Alpha beta. \nI went there");
+
+  // An empty input area has no first character: its code reads 0.
+  w->inputtext->SetText(U"");
+  w->ShowFile->Push();
+  EXPECT_EQ(fw::testing::LastMessage(), U"0");
+}
+
+}  // namespace
