@@ -239,3 +239,6 @@ class TabPanel : public Control {
 };
 
 }  // namespace fw
+
+// The canvas control lives in its own header; it is part of the controls.
+#include "framework/canvas.h"
