@@ -1,0 +1,25 @@
+// What the commands that start, end or clear analysis work share.
+#pragma once
+
+#include "framework/text.h"
+
+class Window1;
+
+namespace commands {
+
+// Stops every worker thread of the main window (the full run, the frequency
+// report, the five group runs, the final report and the idle thread), so
+// that no earlier run goes on writing into the state a new command prepares.
+void StopEveryWorker(Window1& w);
+
+// The status line while an analyzer works.
+fw::Text StatusLine(const fw::Text& displayName);
+
+// The message shown after a run that produced pages.
+const fw::Text& UsageMessage();
+
+// The end of a paged run with at least one page: page 1 in the output area
+// with its title in bold, paging enabled, the page marker, the usage message.
+void ShowFirstPage(Window1& w);
+
+}  // namespace commands
