@@ -106,16 +106,18 @@ TEST_F(CommandsTest, OpenFileCommandShowsTheOpenFileDialog) {
 }
 
 // Closing the main window during a run stops every thread and timer and
-// quits with exit code 0. Runs last: the window is built again by the next
-// test that asks for it.
-TEST_F(CommandsTest, ZZClosingTheWindowStopsEverythingAndQuits) {
+// quits with exit code 0. The next test that asks for the window gets a new
+// one.
+TEST_F(CommandsTest, ClosingTheWindowStopsEverythingAndQuits) {
   Paste(SmallEssay());
-  ASSERT_TRUE(Choose(U"ProcessAllIssues"));
   ASSERT_TRUE(Choose(U"CheckAllSentenceAnalyze"));
   fw::testing::Advance(500);
+  ASSERT_EQ(fw::testing::RunningThreadCount(), 1);
   fw::testing::ClearQuitRequest();
   w->Close();
   EXPECT_EQ(fw::testing::RunningThreadCount(), 0);
+  for (fw::Timer* t : {&w->Timer1, &w->Timer2, &w->Timer3, &w->Timer4})
+    EXPECT_FALSE(t->Enabled());
   EXPECT_TRUE(fw::testing::QuitRequested());
   EXPECT_EQ(fw::testing::QuitExitCode(), 0);
   fw::testing::ClearQuitRequest();
