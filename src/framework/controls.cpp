@@ -284,10 +284,13 @@ bool TextArea::ReadOnly() const { return edit()->isReadOnly(); }
 void TextArea::SetReadOnly(bool ro) { edit()->setReadOnly(ro); }
 
 int TextArea::ScrollPosition() const {
-  const QTextCursor c = edit()->cursorForPosition(QPoint(0, 0));
-  const QTextBlock b = c.block();
+  QTextDocument* d = edit()->document();
+  const qreal y = edit()->verticalScrollBar()->value() + d->documentMargin() + 1;
+  const int pos = d->documentLayout()->hitTest(QPointF(d->documentMargin() + 1, y), Qt::FuzzyHit);
+  if (pos < 0) return 0;
+  const QTextBlock b = d->findBlock(pos);
   if (!b.isValid() || !b.layout()) return 0;
-  const QTextLine line = b.layout()->lineForTextPosition(c.positionInBlock());
+  const QTextLine line = b.layout()->lineForTextPosition(pos - b.position());
   return b.firstLineNumber() + (line.isValid() ? line.lineNumber() : 0);
 }
 

@@ -1,0 +1,564 @@
+// Controls, windows, menus, dialogs and files, on Qt's offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include <memory>
+
+#include "framework/canvas.h"
+#include "framework/controls.h"
+#include "framework/dialogs.h"
+#include "framework/errors.h"
+#include "framework/files.h"
+#include "framework/menus.h"
+#include "framework/scheduler.h"
+#include "framework/window.h"
+#include "test_support.h"
+
+using fw::Text;
+
+namespace {
+
+class ControlsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fw::testing::ClearMessages();
+    fw::testing::ClearPopUps();
+    fw::testing::ClearOpenFileDialogs();
+    fw::testing::ClearAppMenuHandlers();
+    fw::SetAppMenuBar(nullptr);
+    win = std::make_unique<fw::Window>();
+    win->SetSize(1258, 620);
+  }
+  void TearDown() override {
+    win.reset();
+    fw::testing::ClearAppMenuHandlers();
+    fw::testing::ClearMessages();
+  }
+  std::unique_ptr<fw::Window> win;
+};
+
+TEST_F(ControlsTest, TextAreaTextRoundTripsExactly) {
+  fw::TextArea a(win->content());
+  const Text samples[] = {
+      U"",
+      U"one line",
+      U"two\nlines\n",
+      U"\n\n\nblank lines\n\n",
+      U8("tab\there, no\u00A0break, ‘curly’ “quotes” … and 𝒜𝒝 beyond the first plane"),
+      U8("mixed é\nÄ𝒜\n"),
+  };
+  for (const Text& t : samples) {
+    SCOPED_TRACE(fw::ToUtf8(t));
+    a.SetText(t);
+    EXPECT_EQ(a.GetText(), t);
+  }
+  a.SetText(U"start");
+  a.AppendText(U8(" 𝒜 end\n"));
+  EXPECT_EQ(a.GetText(), U8("start 𝒜 end\n"));
+}
+
+TEST_F(ControlsTest, StyledRangesReadBackAtCharacterPositions) {
+  fw::TextArea a(win->content());
+  // Characters beyond the first plane take two UTF-16 units in Qt; positions
+  // here count characters.
+  a.SetText(U8("𝒜𝒜 Title 𝒜 plain\nword"));
+  a.SetStyle(3, 5, true, 0x409BFC, 16);  // "Title"
+  a.SetBold(11, 5, true);                // "plain"
+  struct Case {
+    int64_t pos;
+    bool bold;
+    uint32_t color;
+    int size;
+  };
+  const int defSize = a.PointSizeAt(0);
+  const uint32_t black = a.ColorAt(0);
+  const Case cases[] = {
+      {0, false, black, defSize},      {2, false, black, defSize},     {3, true, 0x409BFC, 16},
+      {7, true, 0x409BFC, 16},         {8, false, black, defSize},     {9, false, black, defSize},
+      {10, false, black, defSize},     {11, true, black, defSize},     {15, true, black, defSize},
+      {16, false, black, defSize},     {17, false, black, defSize},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pos);
+    EXPECT_EQ(a.IsBold(c.pos), c.bold);
+    EXPECT_EQ(a.ColorAt(c.pos), c.color);
+    EXPECT_EQ(a.PointSizeAt(c.pos), c.size);
+  }
+  // Positions outside the text, empty and overlong ranges do no harm.
+  EXPECT_FALSE(a.IsBold(-1));
+  EXPECT_FALSE(a.IsBold(1000));
+  a.SetBold(17, 1000, true);  // "word", cut at the end
+  EXPECT_TRUE(a.IsBold(20));
+  a.SetBold(5, 0, true);
+  a.SetBold(-4, 2, true);
+  EXPECT_EQ(a.GetText(), U8("𝒜𝒜 Title 𝒜 plain\nword"));
+  // The area's own bold attribute covers all of it.
+  a.SetFontBold(false);
+  for (int64_t p : {3, 11, 17}) EXPECT_FALSE(a.IsBold(p));
+}
+
+TEST_F(ControlsTest, TextChangeRunsOnTextChangesOnly) {
+  fw::TextArea a(win->content());
+  int changes = 0;
+  a.TextChange = [&] { ++changes; };
+  a.SetText(U"hello");
+  EXPECT_GE(changes, 1);
+  const int afterSet = changes;
+  a.SetStyle(0, 5, true, 0xFF0000, 14);
+  a.SetFontBold(false);
+  EXPECT_EQ(changes, afterSet);
+  a.AppendText(U"!");
+  EXPECT_GT(changes, afterSet);
+  // The writer typing counts as well.
+  const int beforeTyping = changes;
+  a.edit()->textCursor().insertText("x");
+  EXPECT_GT(changes, beforeTyping);
+}
+
+TEST_F(ControlsTest, FontsReadOnlyAndScrollPosition) {
+  fw::TextArea a(win->content());
+  a.SetGeometry(10, 10, 200, 60);
+  a.SetFontName(U"Consolas");
+  a.SetFontSize(12);
+  EXPECT_EQ(a.FontName(), U"Consolas");
+  EXPECT_EQ(a.FontSize(), 12);
+  a.SetReadOnly(true);
+  EXPECT_TRUE(a.ReadOnly());
+  Text many;
+  for (int i = 0; i < 200; ++i) many += U"line " + fw::Str(i) + U"\n";
+  a.SetText(many);
+  win->Show();
+  QCoreApplication::processEvents();
+  a.SetScrollPosition(50);
+  EXPECT_EQ(a.ScrollPosition(), 50);
+  a.SetScrollPosition(-1);  // scrolls to the top
+  EXPECT_EQ(a.ScrollPosition(), 0);
+}
+
+TEST_F(ControlsTest, GeometryIsInWindowCoordinatesInsideContainers) {
+  fw::TabPanel tabs(win->content(), {U"Original Text", U"Results"});
+  tabs.SetGeometry(46, 75, 1167, 525);
+  fw::TextArea onPage(tabs.Page(0));
+  onPage.SetGeometry(46, 105, 1165, 495);
+  fw::GroupBox box(win->content());
+  box.SetGeometry(32, 51, 664, 142);
+  fw::RadioButton inBox(box.content());
+  inBox.SetGeometry(42, 87, 653, 20);
+  fw::TextArea outside(win->content());
+  outside.SetGeometry(48, -101, 210, 53);
+
+  struct Case {
+    const char* name;
+    fw::Control* c;
+    int l, t, w, h;
+  };
+  const Case cases[] = {
+      {"tab panel", &tabs, 46, 75, 1167, 525},
+      {"area on a page", &onPage, 46, 105, 1165, 495},
+      {"group box", &box, 32, 51, 664, 142},
+      {"radio in the box", &inBox, 42, 87, 653, 20},
+      {"area above the window", &outside, 48, -101, 210, 53},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.c->Left(), c.l);
+    EXPECT_EQ(c.c->Top(), c.t);
+    EXPECT_EQ(c.c->Width(), c.w);
+    EXPECT_EQ(c.c->Height(), c.h);
+  }
+  // Copying one rectangle to another control, as the output area takes the
+  // input area's place.
+  outside.SetLeft(onPage.Left());
+  outside.SetTop(onPage.Top());
+  outside.SetHeight(onPage.Height());
+  outside.SetWidth(onPage.Width());
+  EXPECT_EQ(outside.Left(), 46);
+  EXPECT_EQ(outside.Top(), 105);
+  EXPECT_EQ(outside.Width(), 1165);
+  EXPECT_EQ(outside.Height(), 495);
+  // Visibility is the control's own flag.
+  box.SetVisible(false);
+  EXPECT_TRUE(inBox.Visible());
+  EXPECT_FALSE(box.Visible());
+}
+
+TEST_F(ControlsTest, TabPanelChangeRunsForCodeAndClicks) {
+  fw::TabPanel tabs(win->content(), {U"Original Text", U"Results"});
+  std::vector<int> seen;
+  tabs.Change = [&] { seen.push_back(tabs.Value()); };
+  EXPECT_EQ(tabs.Value(), 0);
+  EXPECT_EQ(tabs.Caption(1), U"Results");
+  tabs.SetValue(1);
+  tabs.SetValue(1);  // no change, no event
+  tabs.SetValue(5);  // outside the pages: nothing
+  tabs.SetValue(-1);
+  tabs.SetValue(0);
+  EXPECT_EQ(seen, (std::vector<int>{1, 0}));
+  EXPECT_FALSE(tabs.Page(1)->isVisible() && !tabs.Page(1)->isHidden());
+  EXPECT_EQ(tabs.Page(2), nullptr);
+}
+
+TEST_F(ControlsTest, PushButtonPushRunsItsActionAndReportsExceptions) {
+  fw::PushButton b(win->content());
+  b.SetCaption(U"Next");
+  b.SetGeometry(1135, 51, 80, 20);
+  b.SetVisible(false);
+  int presses = 0;
+  b.Action = [&] { ++presses; };
+  b.Push();  // hidden buttons still work as internal commands
+  EXPECT_EQ(presses, 1);
+  b.SetEnabled(false);
+  b.Push();  // like a click on a disabled button
+  EXPECT_EQ(presses, 1);
+  b.SetEnabled(true);
+  b.Action = [] { throw fw::OutOfBoundsException(); };
+  b.Push();
+  EXPECT_EQ(fw::testing::Messages(), std::vector<Text>{U"An index is out of bounds."});
+  b.Action = [&] { ++presses; };
+  b.Push();  // the program goes on
+  EXPECT_EQ(presses, 2);
+}
+
+TEST_F(ControlsTest, RadioButtonsCheckBoxLabel) {
+  fw::GroupBox box(win->content());
+  fw::RadioButton r1(box.content()), r2(box.content());
+  std::vector<int> actions;
+  r1.Action = [&] { actions.push_back(1); };
+  r2.Action = [&] { actions.push_back(2); };
+  r1.SetValue(true);
+  r2.radio()->click();  // the writer selects the second
+  EXPECT_FALSE(r1.Value());
+  EXPECT_TRUE(r2.Value());
+  r2.SetValue(false);  // code can clear them all
+  EXPECT_FALSE(r1.Value());
+  EXPECT_FALSE(r2.Value());
+  EXPECT_EQ(actions, (std::vector<int>{1, 2}));
+
+  fw::CheckBox cb(win->content());
+  cb.SetCaption(U"Auto");
+  cb.SetValue(true);
+  EXPECT_TRUE(cb.Value());
+  EXPECT_EQ(cb.Caption(), U"Auto");
+
+  fw::Label l(win->content());
+  l.SetText(U"1  of  3");
+  l.SetAlignment(fw::Alignment::Center);
+  l.SetBold(true);
+  l.SetFontSize(16);
+  l.SetTextColor(0x409BFC);
+  EXPECT_EQ(l.GetText(), U"1  of  3");
+  EXPECT_EQ(l.GetAlignment(), fw::Alignment::Center);
+  EXPECT_TRUE(l.Bold());
+  EXPECT_EQ(l.FontSize(), 16);
+  EXPECT_EQ(l.TextColor(), 0x409BFCu);
+
+  fw::TextField f(win->content());
+  int changes = 0;
+  f.TextChange = [&] { ++changes; };
+  f.SetText(U"3");
+  EXPECT_EQ(f.GetText(), U"3");
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ControlsTest, CanvasRecordsWhatItDraws) {
+  fw::Canvas c(win->content());
+  c.SetGeometry(46, 105, 1165, 495);
+  c.Paint = [&](fw::Graphics& g) {
+    const double w = c.Width(), h = c.Height();
+    g.SetDrawingColor(0xF7F7F7);
+    g.FillRoundRectangle(0, 0, w, h, 15, 15);
+    g.SetDrawingColor(0xFF0000);
+    g.SetPenWidth(0.75);
+    g.DrawRectangle(0, 0, w, h);
+    g.SetFontName(U"Consolas");
+    g.SetFontSize(25);
+    g.DrawText(U"Paste Text Here", w / 2 - 130, h / 2);
+  };
+  const auto ops = c.Record();
+  ASSERT_EQ(ops.size(), 3u);
+  EXPECT_EQ(ops[0].kind, "FillRoundRect");
+  EXPECT_EQ(ops[0].color, 0xF7F7F7u);
+  EXPECT_EQ(ops[0].arcW, 15);
+  EXPECT_EQ(ops[1].kind, "Rect");
+  EXPECT_EQ(ops[1].penWidth, 0.75);
+  EXPECT_EQ(ops[2].kind, "Text");
+  EXPECT_EQ(ops[2].text, U"Paste Text Here");
+  EXPECT_DOUBLE_EQ(ops[2].x, 452.5);
+  EXPECT_DOUBLE_EQ(ops[2].y, 247.5);
+  EXPECT_EQ(ops[2].color, 0xFF0000u);
+  EXPECT_EQ(ops[2].fontName, U"Consolas");
+  EXPECT_EQ(ops[2].fontSize, 25);
+  // A paint that throws is reported, not fatal.
+  c.Paint = [](fw::Graphics&) { throw fw::NilObjectException(); };
+  c.Record();
+  EXPECT_EQ(fw::testing::LastMessage(), U"A missing object was used.");
+}
+
+// A small menu bar shaped like the program's.
+std::shared_ptr<fw::MenuBar> SampleBar() {
+  auto bar = std::make_shared<fw::MenuBar>();
+  auto add = [&](const Text& parent, const Text& name, const Text& caption, const Text& shortcut = Text(),
+                 int64_t index = fw::MenuItem::kNoIndex) {
+    auto item = std::make_shared<fw::MenuItem>(name, caption, shortcut, index);
+    fw::MenuItem* p = parent.empty() ? bar.get() : bar->FindItem(parent);
+    return p->AddMenu(item);
+  };
+  add(U"", U"FileMenu", U"&File");
+  add(U"FileMenu", U"OpenFile", U"Open File/Files");
+  add(U"FileMenu", U"FileQuit", U"&Quit", U"Cmd+Q")->IsQuit = true;
+  add(U"", U"EditMenu", U"&Edit");
+  add(U"EditMenu", U"EditUndo", U"&Undo", U"Cmd+Z");
+  add(U"EditMenu", U"EditSeparator1", U"-");
+  add(U"EditMenu", U"EditSelectAll", U"Select &All", U"Cmd+A");
+  add(U"", U"analyzemenu", U"Analyze");
+  add(U"analyzemenu", U"AnalyzeWordingIssues", U"Wording Issues");
+  add(U"AnalyzeWordingIssues", U"faketransitionalsmenu", U"Fake Transitionals", U"", 1);
+  add(U"", U"Optionsmenu", U"Options");
+  add(U"Optionsmenu", U"cleartextbtn", U"Clear the Text", U"Cmd+d");
+  add(U"Optionsmenu", U"explanationbox", U"Explanation Window", U"Cmd+l");
+  add(U"Optionsmenu", U"nextbtn", U"Next", U"Cmd+N");
+  add(U"Optionsmenu", U"CustomNoSentenceMenu", U"Settings", U"Cmd+L");
+  return bar;
+}
+
+TEST_F(ControlsTest, MenuModelLookUpAndClone) {
+  auto bar = SampleBar();
+  EXPECT_EQ(bar->Count(), 4);
+  EXPECT_EQ(bar->Item(0)->Name, U"FileMenu");
+  EXPECT_EQ(bar->Item(9), nullptr);
+  EXPECT_NE(bar->Child(U"EditMenu"), nullptr);
+  EXPECT_EQ(bar->Child(U"editmenu"), nullptr);  // names are exact
+  EXPECT_EQ(bar->Child(U"EditUndo"), nullptr);  // not a direct child
+  EXPECT_EQ(bar->FindItem(U"faketransitionalsmenu")->Index, 1);
+  EXPECT_TRUE(bar->FindItem(U"EditSeparator1")->IsSeparator());
+  auto copy = bar->Child(U"EditMenu")->Clone();
+  EXPECT_EQ(copy->Count(), 3);
+  EXPECT_EQ(copy->Item(2)->Caption, U"Select &All");
+  EXPECT_NE(copy->Item(0), bar->Child(U"EditMenu")->Item(0));
+}
+
+TEST_F(ControlsTest, ShortcutsMapCmdToCtrlAndCapitalTwinsTakeShift) {
+  auto bar = SampleBar();
+  struct Case {
+    Text shortcut;
+    const char* keys;
+  };
+  const Case cases[] = {
+      {U"Cmd+Q", "Ctrl+Q"},        {U"Cmd+d", "Ctrl+D"}, {U"Cmd+l", "Ctrl+L"},
+      {U"Cmd+L", "Ctrl+Shift+L"},  // "Cmd+l" exists too
+      {U"Cmd+N", "Ctrl+N"},        // no "Cmd+n" in the bar
+      {U"", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fw::ToUtf8(c.shortcut));
+    EXPECT_EQ(fw::KeySequenceText(*bar, c.shortcut), QString(c.keys));
+  }
+  win->SetMenuBar(bar);
+  QMenuBar* qb = win->qmenuBar();
+  ASSERT_NE(qb, nullptr);
+  auto* settings = qb->findChild<QAction*>("CustomNoSentenceMenu");
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(settings->shortcut().toString(), "Ctrl+Shift+L");
+  EXPECT_EQ(settings->text(), "Settings");
+  EXPECT_EQ(win->Height(), 620);  // the menu bar does not eat the content area
+}
+
+TEST_F(ControlsTest, MenuChoiceByNameReachesTheBoundHandler) {
+  auto bar = SampleBar();
+  fw::SetAppMenuBar(bar);
+  win->SetMenuBar(bar);
+  std::vector<std::string> calls;
+  win->AddMenuHandler(U"faketransitionalsmenu", [&](int64_t index) {
+    calls.push_back("window fake " + std::to_string(index));
+    return true;
+  });
+  fw::AddAppMenuHandler(U"faketransitionalsmenu", [&](int64_t) {
+    calls.push_back("app fake");
+    return true;
+  });
+  fw::AddAppMenuHandler(U"nextbtn", [&] {
+    calls.push_back("app next");
+    return true;
+  });
+  win->AddMenuHandler(U"cleartextbtn", [&] {
+    calls.push_back("window clear");
+    return false;  // not handled: the application is asked next
+  });
+  fw::AddAppMenuHandler(U"cleartextbtn", [&] {
+    calls.push_back("app clear");
+    return true;
+  });
+
+  struct Case {
+    Text name;
+    bool handled;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {U"faketransitionalsmenu", true, {"window fake 1"}},  // the window is asked first
+      {U"nextbtn", true, {"app next"}},
+      {U"cleartextbtn", true, {"window clear", "app clear"}},
+      {U"analyzemenu", false, {}},  // nobody binds a menu title
+      {U"NoSuchItem", false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fw::ToUtf8(c.name));
+    calls.clear();
+    EXPECT_EQ(fw::ChooseMenuItem(c.name), c.handled);
+    EXPECT_EQ(calls, c.calls);
+  }
+  // A click on the realised Qt item goes the same way.
+  calls.clear();
+  win->qmenuBar()->findChild<QAction*>("nextbtn")->trigger();
+  EXPECT_EQ(calls, std::vector<std::string>{"app next"});
+}
+
+TEST_F(ControlsTest, AMenuHandlerThatThrowsEndsInAMessageBox) {
+  win->AddMenuHandler(U"OpenFile", []() -> bool { throw fw::IOException("The file \"x.txt\" could not be read."); });
+  EXPECT_FALSE(fw::ChooseMenuItem(U"OpenFile"));
+  EXPECT_EQ(fw::testing::Messages(), std::vector<Text>{U"The file \"x.txt\" could not be read."});
+  int ok = 0;
+  win->AddMenuHandler(U"OpenFile", [&] { return ++ok > 0; });
+  EXPECT_TRUE(fw::ChooseMenuItem(U"OpenFile"));  // the program goes on
+  EXPECT_EQ(ok, 1);
+}
+
+TEST_F(ControlsTest, QuitItemAndPopUpCopyOfTheEditMenu) {
+  auto bar = SampleBar();
+  win->SetMenuBar(bar);
+  fw::testing::ClearQuitRequest();
+  EXPECT_TRUE(fw::ChooseMenuItem(U"FileQuit"));
+  EXPECT_TRUE(fw::testing::QuitRequested());
+  fw::testing::ClearQuitRequest();
+
+  fw::TextArea a(win->content());
+  a.SetText(U"select me");
+  win->Show();
+  a.edit()->setFocus();
+  QCoreApplication::processEvents();
+  auto copy = bar->Child(U"EditMenu")->Clone();
+  fw::testing::QueuePopUpChoice(U"EditSelectAll");
+  EXPECT_EQ(copy->PopUp(), U"EditSelectAll");
+  EXPECT_EQ(fw::testing::PoppedUpMenus(), std::vector<Text>{U"EditMenu"});
+  if (a.edit()->hasFocus()) EXPECT_EQ(a.edit()->textCursor().selectedText(), "select me");
+  EXPECT_EQ(copy->PopUp(), U"");  // dismissed
+}
+
+TEST_F(ControlsTest, WindowTitleSizeShowClose) {
+  struct Closing : fw::Window {
+    int closes = 0;
+    void Event_Close() override { ++closes; }
+  };
+  Closing w;
+  w.SetTitle(U"Quillora V23.3");
+  w.SetSize(1258, 620);
+  w.Show();
+  EXPECT_EQ(w.Title(), U"Quillora V23.3");
+  EXPECT_EQ(w.Width(), 1258);
+  EXPECT_EQ(w.Height(), 620);
+  EXPECT_TRUE(w.Visible());
+  w.Close();
+  w.Close();
+  EXPECT_EQ(w.closes, 1);
+  EXPECT_TRUE(w.IsClosed());
+}
+
+TEST_F(ControlsTest, DialogSeamsAnswerWithoutADisplay) {
+  fw::MsgBox(U"Paste your new text here.");
+  EXPECT_EQ(fw::testing::LastMessage(), U"Paste your new text here.");
+
+  fw::OpenFileDialog dlg;
+  dlg.Title = U"Select Files";
+  dlg.AllowMultipleSelections = true;
+  EXPECT_EQ(dlg.InitialFolder, fw::DocumentsFolder());
+  EXPECT_TRUE(dlg.ShowModal().empty());  // nothing queued: cancelled
+  fw::testing::QueueOpenFileResult({"/tmp/a.txt", "/tmp/b.txt"});
+  EXPECT_EQ(dlg.ShowModal(), (std::vector<QString>{"/tmp/a.txt", "/tmp/b.txt"}));
+  ASSERT_EQ(fw::testing::OpenFileDialogsShown().size(), 2u);
+  EXPECT_EQ(fw::testing::OpenFileDialogsShown()[1].Title, U"Select Files");
+  EXPECT_TRUE(fw::testing::OpenFileDialogsShown()[1].AllowMultipleSelections);
+
+  fw::SetClipboardText(U8("final ‘report’"));
+  EXPECT_EQ(fw::ClipboardText(), U8("final ‘report’"));
+
+  fw::testing::SetScreenSize(1280, 800);
+  EXPECT_EQ(fw::ScreenWidth(), 1280);
+  EXPECT_EQ(fw::ScreenHeight(), 800);
+  EXPECT_EQ(fw::ScreenWidth() * 10 / 13, 984);  // the truncation the program uses
+  fw::testing::SetScreenSize(1440, 900);
+}
+
+TEST_F(ControlsTest, AMessageAskedForOnAWorkerIsShownByTheMainLoop) {
+  fw::Thread t;
+  t.Run = [] { fw::MsgBox(U"from a worker"); };
+  t.Start();
+  fw::testing::RunUntilIdle();
+  EXPECT_EQ(fw::testing::Messages(), std::vector<Text>{U"from a worker"});
+}
+
+TEST(Files, Windows1256BytesDecodeToTheirCharacters) {
+  struct Case {
+    std::string bytes;
+    Text want;
+  };
+  const Case cases[] = {
+      {"plain", U"plain"},
+      {"\x91word\x92", U"\u2018word\u2019"},
+      {"\x93word\x94", U"\u201Cword\u201D"},
+      {"\xC3\xA9", U"\u0623\u00A9"},                      // UTF-8 é read as the code page
+      {"\xE2\x80\x98", U"\u00E2\u20AC\u06A9"},            // UTF-8 left single quote
+      {"\xE2\x80\x99", U"\u00E2\u20AC\u2122"},            // UTF-8 right single quote
+      {"\xE2\x80\x9C", U"\u00E2\u20AC\u0153"},            // UTF-8 left double quote
+      {"\xE2\x80\x9D", U"\u00E2\u20AC\u200C"},            // UTF-8 right double quote
+      {"\xE2\x80\x94", U"\u00E2\u20AC\u201D"},            // UTF-8 em dash
+      {"\x98\x81\x8D\x90\xFF", U"\u06A9\u067E\u0686\u06AF\u06D2"},
+      {std::string("a\0b", 3), Text(U"a\0b", 3)},
+      {"", U""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    EXPECT_EQ(fw::DecodeWindows1256(c.bytes), c.want);
+  }
+  EXPECT_EQ(fw::DecodeWindows1256("\xE2\x80\x98"), U8("â€ک"));
+}
+
+TEST(Files, ReadAllBytesAndItsErrors) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("essay.txt");
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("a\x91q\x92\r\nb", 7);
+  }
+  EXPECT_EQ(fw::ReadAllBytes(path), std::string("a\x91q\x92\r\nb", 7));
+  {
+    QFile f(dir.filePath("empty.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  EXPECT_EQ(fw::ReadAllBytes(dir.filePath("empty.txt")), "");
+  for (const QString& bad : {dir.filePath("missing.txt"), dir.path()}) {
+    try {
+      fw::ReadAllBytes(bad);
+      ADD_FAILURE() << "no error for " << bad.toStdString();
+    } catch (const fw::IOException& e) {
+      EXPECT_NE(std::string(e.what()).find(bad.toStdString()), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(Files, ResourcesFolderIsBesideTheExecutablesFolder) {
+  QDir exe(fw::ExecutableFolder());
+  EXPECT_EQ(exe.absolutePath(), QCoreApplication::applicationDirPath());
+  exe.cdUp();
+  EXPECT_EQ(QDir(fw::ResourcesFolder()).absolutePath(), exe.absoluteFilePath("Resources"));
+}
+
+}  // namespace
