@@ -22,8 +22,6 @@ struct Binding {
 };
 
 // The application object's bindings, in the order of its own operations.
-// A handler that another part of the program has not written yet stays
-// unbound until it is: choosing its item then does nothing.
 const Binding kBindings[] = {
     {U"ExplanationsReferencingIssues2", &Quillora::_ExplanationsReferencingIssues2_Action, nullptr},
     {U"ExplanationsReferencingIssues1", &Quillora::_ExplanationsReferencingIssues1_Action, nullptr},
@@ -53,8 +51,8 @@ const Binding kBindings[] = {
     {U"explanationbox", &Quillora::_explanationbox_Action, nullptr},
     {U"Explsynthesis", &Quillora::_Explsynthesis_Action, nullptr},
     {U"Untitled", &Quillora::_Untitled_Action, nullptr},
-    // {U"FinalReportDraft", &Quillora::_FinalReportDraft_Action, nullptr},
-    // {U"AnalyzeFinalReportDraft", &Quillora::_AnalyzeFinalReportDraft_Action, nullptr},
+    {U"FinalReportDraft", &Quillora::_FinalReportDraft_Action, nullptr},
+    {U"AnalyzeFinalReportDraft", &Quillora::_AnalyzeFinalReportDraft_Action, nullptr},
     {U"ExplanationsPronounCohesion", &Quillora::_ExplanationsPronounCohesion_Action, nullptr},
     {U"ExercisesMenu", &Quillora::_ExercisesMenu_Action, nullptr},
     {U"PracticeIndevelopment", &Quillora::_PracticeIndevelopment_Action, nullptr},

@@ -9,6 +9,7 @@
 #include "app/menu_items.h"
 #include "app_fixture.h"
 #include "explanations/explanation_window.h"
+#include "final_draft/final_draft_window.h"
 #include "framework/scheduler.h"
 #include "test_support.h"
 
@@ -115,10 +116,11 @@ const char32_t* const kAppNames[] = {
     U"AbbreviationsE", U"FakeE", U"faketransitionalsmenu", U"ThisE", U"WhichThatE", U"SentenceStartE",
     U"LonelyE", U"FakeTE", U"PoorlyE", U"TopicSentE", U"DoubledTranE", U"SentenceLengthE", U"ParagraphLengthE",
     U"ExplanationsChoppySentences", U"nextbtn", U"explanationbox", U"Explsynthesis", U"Untitled",
-    U"ExplanationsPronounCohesion", U"ExercisesMenu", U"PracticeIndevelopment", U"HelpIndevelopment",
+    U"FinalReportDraft", U"AnalyzeFinalReportDraft", U"ExplanationsPronounCohesion", U"ExercisesMenu", U"PracticeIndevelopment", U"HelpIndevelopment",
 };
 
 TEST_F(AppTest, ApplicationObjectBindsItsNames) {
+  ASSERT_EQ(sizeof(kAppNames) / sizeof(kAppNames[0]), 34u);
   for (const char32_t* name : kAppNames) EXPECT_TRUE(fw::HasAppMenuHandler(name)) << fw::ToUtf8(name);
   // The main window binds none of the application object's names but one.
   Window1* w = Window1::Instance();
@@ -169,6 +171,25 @@ TEST_F(AppTest, ExplanationNamesReachTheirCommands) {
     EXPECT_FALSE(e->TextArea1()->GetText().empty());
   }
   EXPECT_TRUE(fw::testing::Messages().empty());
+}
+
+// Analyze > "Final Report" starts the final-report run and reports the
+// choice as not handled; the unreachable "FinalReportDraft" shows the review
+// window.
+TEST_F(AppTest, FinalReportNamesReachTheirCommands) {
+  Window1* w = Window1::Instance();
+  w->inputtext->SetText(U"");
+  EXPECT_FALSE(fw::ChooseMenuItem(U"AnalyzeFinalReportDraft"));
+  EXPECT_EQ(w->Timer2.GetMode(), fw::Timer::Mode::Multiple);
+  EXPECT_TRUE(w->FinalDraftThread.IsRunning());
+  fw::testing::RunUntilIdle();
+  EXPECT_FALSE(w->FinalDraftThread.IsRunning());
+
+  EXPECT_TRUE(fw::ChooseMenuItem(U"FinalReportDraft"));
+  ASSERT_NE(FinalDraftWindow::Instance(), nullptr);
+  EXPECT_TRUE(FinalDraftWindow::Instance()->Visible());
+  FinalDraftWindow::Instance()->Hide();
+  fw::testing::ClearMessages();
 }
 
 // Options > Explanation Window and an Explanations item reach the
