@@ -7,6 +7,7 @@
 #include "framework/dialogs.h"
 #include "framework/errors.h"
 #include "framework/text.h"
+#include "main_window/fonts.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ void Window1::Canvas2_Paint(fw::Graphics& g) {
   g.DrawRectangle(0, 0, w, h);
   g.SetFontName(U"Consolas");
   g.SetFontSize(25);
+  mainwindow::FitCanvasFont(g, 25);
   g.DrawText(U"Paste Text Here", w / 2 - 130, h / 2);
 }
 

@@ -5,6 +5,7 @@
 #include "framework/canvas.h"
 #include "framework/dialogs.h"
 #include "framework/text.h"
+#include "main_window/fonts.h"
 
 void Window1::Canvas1_Paint(fw::Graphics& g) {
   g.SetDrawingColor(0x6DA2E8);
@@ -14,6 +15,7 @@ void Window1::Canvas1_Paint(fw::Graphics& g) {
   g.DrawRoundRectangle(0, 0, 210, 36, 15, 15);
   g.SetFontName(U"Consolas");
   g.SetFontSize(16);
+  mainwindow::FitCanvasFont(g, 16);
   g.DrawText(U"Show Explanations Box", 20, 23);
 }
 

@@ -4,6 +4,7 @@
 
 namespace fw {
 class Control;
+class Graphics;
 }
 
 namespace mainwindow {
@@ -14,5 +15,11 @@ void InstallConsolasFallback();
 
 // Gives the control the "Consolas" font at the platform's default size.
 void UseConsolas(fw::Control* control);
+
+// After the drawing asked for "Consolas" at a size in points: a point is one
+// unit of the canvas, as on the platform the drawings were designed for, and
+// a wider fallback font is narrowed to the width of "Consolas", so that the
+// text fits the shapes drawn around it.
+void FitCanvasFont(fw::Graphics& g, double points);
 
 }  // namespace mainwindow
