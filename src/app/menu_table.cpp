@@ -148,14 +148,4 @@ const std::vector<Row>& Rows() {
   return rows;
 }
 
-const std::vector<fw::Text>& MenuTitles() {
-  static const std::vector<fw::Text> titles = [] {
-    std::vector<fw::Text> t;
-    for (const Row& r : Rows())
-      if (r.menu[0] == U'\0') t.emplace_back(r.name);
-    return t;
-  }();
-  return titles;
-}
-
 }  // namespace menutable

@@ -26,7 +26,4 @@ struct Row {
 // The seven builders' rows, menu by menu, 87 in all.
 const std::vector<Row>& Rows();
 
-// The menu titles in bar order.
-const std::vector<fw::Text>& MenuTitles();
-
 }  // namespace menutable
