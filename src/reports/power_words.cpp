@@ -5,7 +5,6 @@
 #include "framework/errors.h"
 #include "framework/scheduler.h"
 #include "framework/text.h"
-#include "reports/redraw.h"
 
 namespace {
 
@@ -99,6 +98,7 @@ void Window1::power_words_Action() {
 
   if (!outputtext) throw fw::NilObjectException();
   outputtext->SetText(report);
-  reports::InvalidateMainWindow();
+  // The main window redraws itself, background included.
+  Window1::Instance()->Invalidate(true);
   goresults();
 }

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QWidget>
 
+#include "framework/errors.h"
 #include "main_window_fixture.h"
 
 namespace {
@@ -178,6 +179,31 @@ TEST_F(MainWindowTest, TallerWindowGrowsTheInputAreaOnly) {
   EXPECT_EQ(w->outputtext->Top(), -1);
   EXPECT_EQ(w->outputtext->Width(), 210);
   EXPECT_EQ(w->PreviousBtn->Left(), 943);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, NoWindowIsBuiltOnAWorkerThread) {
+  delete Window1::Existing();
+  bool refused = false;
+  fw::Thread worker;
+  worker.Run = [&] {
+    try {
+      Window1::Instance();
+    } catch (const fw::ThreadAccessingUIException&) {
+      refused = true;
+    }
+  };
+  worker.Start();
+  fw::testing::RunUntilIdle();
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(Window1::Existing(), nullptr);
+  // On the main thread the window is built again.
+  w = Window1::Instance();
+  EXPECT_NE(w, nullptr);
+  EXPECT_EQ(Window1::Existing(), w);
 }
 
 }  // namespace
