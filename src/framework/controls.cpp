@@ -223,7 +223,10 @@ QTextCharFormat FormatAfter(const QTextDocument* d, int u) {
     QTextFragment fr = it.fragment();
     if (fr.position() <= u && u < fr.position() + fr.length()) return fr.charFormat();
   }
-  return b.charFormat();
+  // A line end: the block separator's own format, seen from just after it.
+  QTextCursor c(const_cast<QTextDocument*>(d));
+  c.setPosition(std::min(u + 1, d->characterCount() - 1));
+  return c.charFormat();
 }
 }  // namespace
 

@@ -85,6 +85,7 @@ TEST_F(ControlsTest, StyledRangesReadBackAtCharacterPositions) {
       {10, false, black, defSize},     {11, true, black, defSize},     {15, true, black, defSize},
       {16, false, black, defSize},     {17, false, black, defSize},
   };
+
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pos);
     EXPECT_EQ(a.IsBold(c.pos), c.bold);
@@ -102,6 +103,16 @@ TEST_F(ControlsTest, StyledRangesReadBackAtCharacterPositions) {
   // The area's own bold attribute covers all of it.
   a.SetFontBold(false);
   for (int64_t p : {3, 11, 17}) EXPECT_FALSE(a.IsBold(p));
+
+  // A line end inside a styled range is styled like the rest of it.
+  fw::TextArea b(win->content());
+  b.SetText(U"ab\ncd");
+  b.SetStyle(1, 3, true, 0x00AA00, 20);  // "b\nc"
+  EXPECT_TRUE(b.IsBold(2));
+  EXPECT_EQ(b.ColorAt(2), 0x00AA00u);
+  EXPECT_EQ(b.PointSizeAt(2), 20);
+  EXPECT_FALSE(b.IsBold(0));
+  EXPECT_FALSE(b.IsBold(4));
 }
 
 TEST_F(ControlsTest, TextChangeRunsOnTextChangesOnly) {
