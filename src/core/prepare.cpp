@@ -74,30 +74,6 @@ Text DoubleLineEnds(const Text& t, const Text& eol) {
   return out;
 }
 
-// Replace-all that keeps the writer's letters, for a searched text and a
-// replacement of the same length: each letter of the replacement that
-// stands where the searched text has the same letter is taken from the match.
-Text ReplaceAllSameShape(const Text& s, const Text& find, const Text& with) {
-  Text out;
-  out.reserve(s.size());
-  int64_t last = 1;
-  int64_t pos = fw::InStr(1, s, find);
-  while (pos != 0) {
-    out.append(s, static_cast<size_t>(last - 1), static_cast<size_t>(pos - last));
-    for (size_t k = 0; k < with.size(); ++k) {
-      const char32_t w = with[k];
-      if (k < find.size() && fw::Fold(w) == fw::Fold(find[k]))
-        out += s[static_cast<size_t>(pos - 1) + k];
-      else
-        out += w;
-    }
-    last = pos + fw::Len(find);
-    pos = fw::InStr(last, s, find);
-  }
-  out.append(s, static_cast<size_t>(last - 1), Text::npos);
-  return out;
-}
-
 bool WordChar(char32_t c) {
   return c <= 0xFFFF ? QChar(static_cast<char16_t>(c)).isLetterOrNumber()
                      : QChar::isLetterOrNumber(c);
@@ -204,7 +180,7 @@ Text Window1::cleanthetext() {
   t = fw::ReplaceAllKeepCase(t, U"(p. ", U"(p..| ");
   t = fw::ReplaceAllKeepCase(t, U"(pg. ", U"(pg..| ");
   t = fw::ReplaceAllKeepCase(t, U"para. ", U"para..| ");
-  t = ReplaceAllSameShape(t, U"(n.d.", U"(n/d/");
+  t = fw::ReplaceAllKeepCase(t, U"(n.d.", U"(n/d/");
   t = ProtectEtAl(t);
 
   t = fw::ReplaceAll(t, Text(1, U'\u061F'), U"");

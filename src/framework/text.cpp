@@ -208,13 +208,19 @@ Text ReplaceAllKeepCase(const Text& s, const Text& find, const Text& with) {
   size_t last = 0;
   while (pos != Text::npos) {
     out.append(s, last, pos - last);
-    size_t k = 0;  // next character of find (and of the match) to line up
-    for (char32_t w : with) {
-      if (k < find.size() && Fold(w) == Fold(find[k])) {
-        out += s[pos + k];
-        ++k;
-      } else {
-        out += w;
+    if (with.size() == find.size()) {
+      // Same length: characters line up position by position.
+      for (size_t k = 0; k < with.size(); ++k)
+        out += Fold(with[k]) == Fold(find[k]) ? s[pos + k] : with[k];
+    } else {
+      size_t k = 0;  // next character of find (and of the match) to line up
+      for (char32_t w : with) {
+        if (k < find.size() && Fold(w) == Fold(find[k])) {
+          out += s[pos + k];
+          ++k;
+        } else {
+          out += w;
+        }
       }
     }
     last = pos + find.size();

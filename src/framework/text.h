@@ -53,7 +53,8 @@ Text ReplaceAll(const Text& s, const Text& find, const Text& with);
 Text ReplaceAllB(const Text& s, const Text& find, const Text& with);
 // Like ReplaceAll, but the characters of each match stay as the writer typed
 // them: every character of `with` that lines up (in order, ignoring case)
-// with the next character of `find` is taken from the match instead.
+// with the next character of `find` is taken from the match instead. When
+// `find` and `with` have the same length they line up position by position.
 Text ReplaceAllKeepCase(const Text& s, const Text& find, const Text& with);
 // Number of non-overlapping matches.
 int64_t Count(const Text& s, const Text& find);

@@ -144,6 +144,8 @@ TEST(Text, ReplaceAllKeepCaseKeepsTheWritersLetters) {
       // nothing found, empty find
       {U"abc", U"x", U"y", U"abc"},
       {U"abc", U"", U"y", U"abc"},
+      // same length: letters line up by position, so "N.D." keeps both capitals
+      {U"(N.D.) and (n.d.)", U"(n.d.", U"(n/d/", U"(N/D/) and (n/d/)"},
       // the writer's non-ASCII letters are kept too
       {U8(" Ä. b"), U8(" ä. "), U8(" ä..| "), U8(" Ä..| b")},
   };
