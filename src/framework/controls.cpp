@@ -72,6 +72,8 @@ void Control::SetGeometry(int left, int top, int width, int height) {
   w_->setGeometry(left - ox, top - oy, std::max(width, 0), std::max(height, 0));
   Resized();
 }
+void Control::SetFocus() { w_->setFocus(Qt::MouseFocusReason); }
+
 bool Control::Visible() const { return !w_->isHidden(); }
 void Control::SetVisible(bool v) { w_->setVisible(v); }
 bool Control::Enabled() const { return w_->isEnabled(); }

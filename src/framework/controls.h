@@ -48,6 +48,9 @@ class Control {
 
   // The control's own visibility flag (a shown control inside a hidden
   // container stays Visible).
+  // Gives the control the keyboard focus.
+  void SetFocus();
+
   bool Visible() const;
   void SetVisible(bool v);
   bool Enabled() const;

@@ -78,6 +78,8 @@ void Window1::Canvas2_Paint(fw::Graphics& g) {
 bool Window1::Canvas2_MouseDown(int x, int y) {
   if (!Canvas2) throw fw::NilObjectException();
   Canvas2->SetVisible(false);
+  // The writer clicked to start typing: the input area behind takes the keys.
+  if (inputtext) inputtext->SetFocus();
   return false;
 }
 
