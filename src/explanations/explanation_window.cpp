@@ -1,8 +1,6 @@
 #include "explanations/explanation_window.h"
 
-#include <algorithm>
 
-#include <QEvent>
 #include <QMainWindow>
 #include <QObject>
 #include <QTextEdit>
@@ -17,26 +15,7 @@ ExplanationWindow* g_window = nullptr;
 // Design of the window and of its text area.
 constexpr int kWidth = 304, kHeight = 298;
 constexpr int kAreaLeft = 28, kAreaTop = 31, kAreaWidth = 256, kAreaHeight = 247;
-constexpr int kRightMargin = kWidth - kAreaLeft - kAreaWidth;   // 20
-constexpr int kBottomMargin = kHeight - kAreaTop - kAreaHeight;  // 20
 
-// Keeps the text area locked to all four edges of the window's content.
-class FollowEdges : public QObject {
- public:
-  FollowEdges(QWidget* content, QWidget* area) : QObject(content), area_(area) {}
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Resize) {
-      auto* content = static_cast<QWidget*>(o);
-      area_->setGeometry(kAreaLeft, kAreaTop,
-                         std::max(0, content->width() - kAreaLeft - kRightMargin),
-                         std::max(0, content->height() - kAreaTop - kBottomMargin));
-    }
-    return false;
-  }
-
- private:
-  QWidget* area_;
-};
 
 }  // namespace
 
@@ -82,7 +61,7 @@ void ExplanationWindow::_CreateControls0() {
   // Looked up again by its name, as every later use does.
   fw::TextArea* a = TextArea1();
   a->SetGeometry(kAreaLeft, kAreaTop, kAreaWidth, kAreaHeight);
-  content()->installEventFilter(new FollowEdges(content(), a->widget()));
+  a->SetLocks(true, true, true, true);
   a->SetReadOnly(true);
   a->edit()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   a->edit()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QObject>
@@ -21,26 +20,7 @@ FinalDraftWindow* g_window = nullptr;
 constexpr int kWidth = 1056, kHeight = 588;
 // The content area, locked to all four edges.
 constexpr int kContentLeft = 32, kContentTop = 240, kContentWidth = 1004, kContentHeight = 296;
-constexpr int kContentRightMargin = kWidth - kContentLeft - kContentWidth;    // 20
-constexpr int kContentBottomMargin = kHeight - kContentTop - kContentHeight;  // 52
 
-// Keeps the content area locked to all four edges of the window's content.
-class FollowEdges : public QObject {
- public:
-  FollowEdges(QWidget* content, QWidget* area) : QObject(content), area_(area) {}
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Resize) {
-      auto* content = static_cast<QWidget*>(o);
-      area_->setGeometry(kContentLeft, kContentTop,
-                         std::max(0, content->width() - kContentLeft - kContentRightMargin),
-                         std::max(0, content->height() - kContentTop - kContentBottomMargin));
-    }
-    return false;
-  }
-
- private:
-  QWidget* area_;
-};
 
 // Settings shared by the two text areas.
 void SetUpTextArea(fw::TextArea* a) {
@@ -112,7 +92,7 @@ void FinalDraftWindow::_CreateControls0() {
   fw::TextArea* contentArea = FinalDraftContent();
   contentArea->SetGeometry(kContentLeft, kContentTop, kContentWidth, kContentHeight);
   SetUpTextArea(contentArea);
-  content()->installEventFilter(new FollowEdges(content(), contentArea->widget()));
+  contentArea->SetLocks(true, true, true, true);
 
   // 2. The comment box of the "Other" answer.
   otherCommentResponse_ = std::make_unique<fw::TextArea>(content());

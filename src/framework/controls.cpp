@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMainWindow>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTextBlock>
@@ -73,6 +75,72 @@ void Control::SetGeometry(int left, int top, int width, int height) {
   Resized();
 }
 void Control::SetFocus() { w_->setFocus(Qt::MouseFocusReason); }
+
+namespace {
+
+// Moves and sizes the locked controls of one content area by the change of
+// the area's size.
+class EdgeLocks : public QObject {
+ public:
+  explicit EdgeLocks(QWidget* area) : QObject(area), area_(area), last_(area->size()) {
+    const QVariant design = area->window()->property("fwContentSize");
+    if (design.isValid()) last_ = design.toSize();
+  }
+
+  static EdgeLocks* Of(QWidget* area) {
+    // Found by name: the class has no meta-object of its own to look it up by.
+    if (auto* found = area->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly))
+      return static_cast<EdgeLocks*>(found);
+    auto* locks = new EdgeLocks(area);
+    locks->setObjectName(kName);
+    area->installEventFilter(locks);
+    return locks;
+  }
+
+  static constexpr const char* kName = "fwEdgeLocks";
+
+  struct Entry {
+    Control* control;
+    QPointer<QWidget> widget;
+    bool left, top, right, bottom;
+  };
+
+  void Set(const Entry& e) {
+    for (Entry& x : entries_)
+      if (x.control == e.control) { x = e; return; }
+    entries_.push_back(e);
+  }
+
+  bool eventFilter(QObject* obj, QEvent* e) override {
+    if (obj != area_ || e->type() != QEvent::Resize) return false;
+    const QSize now = area_->size();
+    const int dw = now.width() - last_.width(), dh = now.height() - last_.height();
+    last_ = now;
+    for (const Entry& x : entries_) {
+      if (!x.widget) continue;
+      Control* c = x.control;
+      int left = c->Left(), top = c->Top(), width = c->Width(), height = c->Height();
+      if (x.right) (x.left ? width : left) += dw;
+      if (x.bottom) (x.top ? height : top) += dh;
+      c->SetGeometry(left, top, width, height);
+    }
+    return false;
+  }
+
+ private:
+  QWidget* area_;
+  QSize last_;
+  std::vector<Entry> entries_;
+};
+
+}  // namespace
+
+void Control::SetLocks(bool left, bool top, bool right, bool bottom) {
+  QWidget* area = w_->parentWidget();
+  if (auto* mw = qobject_cast<QMainWindow*>(w_->window())) area = mw->centralWidget();
+  if (!area) return;
+  EdgeLocks::Of(area)->Set({this, w_, left, top, right, bottom});
+}
 
 bool Control::Visible() const { return !w_->isHidden(); }
 void Control::SetVisible(bool v) { w_->setVisible(v); }

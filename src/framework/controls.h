@@ -46,11 +46,16 @@ class Control {
   void SetHeight(int v);
   void SetGeometry(int left, int top, int width, int height);
 
-  // The control's own visibility flag (a shown control inside a hidden
-  // container stays Visible).
   // Gives the control the keyboard focus.
   void SetFocus();
 
+  // Keeps the control's distance to the chosen edges of its window's content
+  // area when the window is resized: locked to left and right it grows with
+  // the width, locked to the right alone it moves; likewise top and bottom.
+  void SetLocks(bool left, bool top, bool right, bool bottom);
+
+  // The control's own visibility flag (a shown control inside a hidden
+  // container stays Visible).
   bool Visible() const;
   void SetVisible(bool v);
   bool Enabled() const;

@@ -70,7 +70,12 @@ int Window::Width() const { return win_->width(); }
 int Window::Height() const { return win_->height() - MenuBarHeight(win_); }
 void Window::SetLeft(int v) { win_->move(v, win_->y()); }
 void Window::SetTop(int v) { win_->move(win_->x(), v); }
-void Window::SetSize(int width, int height) { win_->resize(width, height + MenuBarHeight(win_)); }
+void Window::SetSize(int width, int height) {
+  // The content size the window's controls are laid out for, before Qt has
+  // laid the content area out (edge locks measure from it).
+  win_->setProperty("fwContentSize", QSize(width, height));
+  win_->resize(width, height + MenuBarHeight(win_));
+}
 bool Window::Visible() const { return win_->isVisible(); }
 void Window::Show() {
   closed_ = false;

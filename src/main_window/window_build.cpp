@@ -1,7 +1,6 @@
 // Building the main window: its accessor, the window's design properties and
 // its forty controls with their places, captions, states and events.
 #include <QCheckBox>
-#include <QEvent>
 #include <QFont>
 #include <QMainWindow>
 #include <QTextEdit>
@@ -19,40 +18,6 @@ namespace {
 
 constexpr int kDesignWidth = 1258;
 constexpr int kDesignHeight = 620;
-
-// Keeps the two anchored text areas in step with the window's size: the
-// input area keeps its distance to the bottom edge, the output area its
-// distances to the right and bottom edges. Everything else keeps its place.
-class ResizeAnchors : public QObject {
- public:
-  ResizeAnchors(QWidget* content, Window1* w) : QObject(content), content_(content), w_(w) {}
-
-  bool eventFilter(QObject* obj, QEvent* e) override {
-    if (obj == content_ && e->type() == QEvent::Resize) Follow();
-    return false;
-  }
-
- private:
-  void Follow() {
-    const int width = content_->width();
-    const int height = content_->height();
-    const int dw = width - lastWidth_;
-    const int dh = height - lastHeight_;
-    lastWidth_ = width;
-    lastHeight_ = height;
-    if (dw == 0 && dh == 0) return;
-    if (w_->inputtext && dh != 0) w_->inputtext->SetHeight(w_->inputtext->Height() + dh);
-    if (w_->outputtext) {
-      w_->outputtext->SetGeometry(w_->outputtext->Left() + dw, w_->outputtext->Top() + dh,
-                                  w_->outputtext->Width(), w_->outputtext->Height());
-    }
-  }
-
-  QWidget* content_;
-  Window1* w_;
-  int lastWidth_ = kDesignWidth;
-  int lastHeight_ = kDesignHeight;
-};
 
 // Properties every text area shares; all but the status line have a border
 // and the "Consolas" font.
@@ -149,7 +114,6 @@ void Window1::Layout() {
   win->setMaximumSize(32000, 32000);
   // The content area, below the menu bar.
   SetSize(kDesignWidth, kDesignHeight);
-  content()->installEventFilter(new ResizeAnchors(content(), this));
 }
 
 void Window1::CreateControls() {
@@ -176,6 +140,9 @@ void Window1::_CreateControls0() {
   Canvas2->Paint = [this](fw::Graphics& g) { Canvas2_Paint(g); };
 
   inputtext = Area(page1, "inputtext", 46, 105, 1165, 495, U"", true);
+  // The input area grows and shrinks with the window's height; the output
+  // area keeps its distances to the right and bottom edges.
+  inputtext->SetLocks(true, true, false, true);
   inputtext->TextChange = [this] { inputtext_TextChange(); };
   inputtext->MouseDown = [this](int x, int y) { return inputtext_MouseDown(x, y); };
   // The placeholder lies in front of the input area.
@@ -183,6 +150,7 @@ void Window1::_CreateControls0() {
 
   outputtext = Area(c, "outputtext", 48, -101, 210, 53,
                     U"The analysis of your text will appear here.", false);
+  outputtext->SetLocks(false, false, true, true);
 
   ShowFile = Button(c, "ShowFile", 412, -81, 125, 33, U"asc", hidden, true);
   ShowFile->Action = [this] { ShowFile_Action(); };

@@ -573,3 +573,39 @@ TEST(Files, ResourcesFolderIsBesideTheExecutablesFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ControlsTest, LockedControlsFollowTheEdgesTheyAreLockedTo) {
+  struct Case {
+    const char* name;
+    bool left, top, right, bottom;
+    int wantLeft, wantTop, wantWidth, wantHeight;
+  };
+  // The window grows by 100 x 50 from 1258 x 620; each area starts at
+  // 10, 20, 300 x 200.
+  const Case cases[] = {
+      {"left and top only: stays", true, true, false, false, 10, 20, 300, 200},
+      {"all four: grows both ways", true, true, true, true, 10, 20, 400, 250},
+      {"left, top, bottom: taller", true, true, false, true, 10, 20, 300, 250},
+      {"right and bottom only: moves", false, false, true, true, 110, 70, 300, 200},
+  };
+  std::vector<std::unique_ptr<fw::TextArea>> areas;
+  for (const Case& c : cases) {
+    areas.push_back(std::make_unique<fw::TextArea>(win->content()));
+    areas.back()->SetGeometry(10, 20, 300, 200);
+    areas.back()->SetLocks(c.left, c.top, c.right, c.bottom);
+  }
+  win->Show();
+  win->SetSize(1358, 670);
+  QCoreApplication::processEvents();
+  for (size_t i = 0; i < areas.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    EXPECT_EQ(areas[i]->Left(), cases[i].wantLeft);
+    EXPECT_EQ(areas[i]->Top(), cases[i].wantTop);
+    EXPECT_EQ(areas[i]->Width(), cases[i].wantWidth);
+    EXPECT_EQ(areas[i]->Height(), cases[i].wantHeight);
+  }
+}
+
+}  // namespace
