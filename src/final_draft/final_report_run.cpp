@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "app/quillora.h"
+#include "commands/run_control.h"
 #include "core/window1.h"
 #include "final_draft/final_draft_window.h"
 #include "final_draft/review_text.h"
@@ -42,25 +43,11 @@ static_assert(std::size(kSteps) == 21);
 
 constexpr int kCaptionSize = 18;
 
-// Every worker thread of the main window, so that no earlier run of any
-// kind goes on writing into the state this run starts from.
-void StopEveryWorker(Window1& w) {
-  w.ProgressThread.Stop();
-  w.QFThread.Stop();
-  w.ParagraphAnalyzeThread.Stop();
-  w.SentenceAnalyzeThread.Stop();
-  w.WordingAnalyzeThread.Stop();
-  w.ReferenceAnalyzeThread.Stop();
-  w.TextualAnalyzeThread.Stop();
-  w.FinalDraftThread.Stop();
-  w.SingleMethodThread.Stop();
-}
-
 }  // namespace
 
 bool Quillora::_AnalyzeFinalReportDraft_Action() {
   Window1& w = *Window1::Instance();
-  StopEveryWorker(w);
+  commands::StopEveryWorker(w);
 
   w.Timer2.SetEnabled(true);
   w.Timer1.SetEnabled(false);
