@@ -10,6 +10,8 @@
 // ordered passes because their order shows in the result.
 #include <QChar>
 
+#include <unordered_set>
+
 #include "core/window1.h"
 #include "framework/errors.h"
 #include "framework/scheduler.h"
@@ -107,6 +109,35 @@ Text ProtectEtAl(const Text& s) {
   return out;
 }
 
+// The words between blanks that end with a period and are no longer than the
+// longest listed abbreviation, letter case folded. The abbreviation and
+// initial passes only insert ".|" before a blank, which never makes a new
+// word of that kind, so a pass whose word is not in this set finds nothing
+// and can be left out: on a long text this saves a hundred scans of it.
+std::unordered_set<Text> ShortWordsEndingInPeriod(const Text& t) {
+  constexpr size_t kLongest = 8;  // "A.S.A.P.", "B.Y.O.B.", "U.S.S.R."
+  std::unordered_set<Text> words;
+  size_t start = 0;
+  while (start <= t.size()) {
+    size_t end = t.find(U' ', start);
+    if (end == Text::npos) end = t.size();
+    const size_t n = end - start;
+    if (n >= 2 && n <= kLongest && t[end - 1] == U'.') {
+      Text w;
+      for (size_t i = start; i < end; ++i) w += fw::Fold(t[i]);
+      words.insert(std::move(w));
+    }
+    start = end + 1;
+  }
+  return words;
+}
+
+Text Folded(const Text& s) {
+  Text out;
+  for (char32_t c : s) out += fw::Fold(c);
+  return out;
+}
+
 }  // namespace
 
 Text Window1::cleanthetext() {
@@ -131,9 +162,13 @@ Text Window1::cleanthetext() {
   thecleaneduptext = t;
   if (!t.empty() && t.back() == U'.') t += U" ";
 
+  const std::unordered_set<Text> periodWords = ShortWordsEndingInPeriod(t);
+  fw::Yield();
+  auto occurs = [&periodWords](const Text& word) { return periodWords.count(Folded(word)) > 0; };
+
   // Listed abbreviations between blanks, in list order.
   for (const Text& abbr : fw::Split(kAbbreviations, U" ")) {
-    t = fw::ReplaceAllKeepCase(t, U" " + abbr + U" ", U" " + abbr + U".| ");
+    if (occurs(abbr)) t = fw::ReplaceAllKeepCase(t, U" " + abbr + U" ", U" " + abbr + U".| ");
     fw::Yield();
   }
 
@@ -145,12 +180,14 @@ Text Window1::cleanthetext() {
   // which catches an initial whose blank the match before it consumed.
   for (char32_t c = U'A'; c <= U'Z'; ++c) {
     const Text letter(1, c);
-    t = fw::ReplaceAllKeepCase(t, U" " + letter + U". ", U" " + letter + U"..| ");
+    if (occurs(letter + U"."))
+      t = fw::ReplaceAllKeepCase(t, U" " + letter + U". ", U" " + letter + U"..| ");
     fw::Yield();
   }
   for (char32_t c = U'a'; c <= U'z'; ++c) {
     const Text letter(1, c);
-    t = fw::ReplaceAllKeepCase(t, U" " + letter + U". ", U" " + letter + U"..| ");
+    if (occurs(letter + U"."))
+      t = fw::ReplaceAllKeepCase(t, U" " + letter + U". ", U" " + letter + U"..| ");
     fw::Yield();
   }
 

@@ -57,6 +57,10 @@ const PrepCase kCases[] = {
     {"ThreeEqualInitials", U"A. A. A. end", U" A..| A..| A..| end"},
     {"ThreeEqualSmallInitialsStaySmall", U"b. B. b. end", U" b..| B..| b..| end"},
     {"SmallLetterListItem", U"see item b. Next", U" see item b..| Next"},
+    {"KelvinSignInitialMatchesK", U"\u212A. Smith", U" \u212A..| Smith"},
+    {"InitialAfterAbbreviationUsesItsBlank", U"Dr. J. Smith", U" Dr..| J..| Smith"},
+    {"AbbreviationBeforeLineEnd", U"Ask the Dr.\nNext", U" Ask the Dr..| \n\nNext"},
+    {"AbbreviationAfterQuoteEnd", U"said \"no.\" Mr. Brown", U" said \"no._|\". Mr..| Brown"},
     // Quote ends and doubled periods.
     {"DoubleQuoteEnd", U"He said \"no.\" Then", U" He said \"no._|\". Then"},
     {"SingleQuoteEnd", U"It is 'odd.' Then", U" It is 'odd._|'. Then"},
