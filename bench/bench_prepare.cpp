@@ -1,12 +1,5 @@
 // Cost of preparing generated essays of 1k, 10k and 100k words.
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-
-#include <cstdlib>
-
-#include "core/window1.h"
-#include "essay_gen.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -24,16 +17,8 @@ void BM_Prepare(benchmark::State& state) {
   state.counters["chars"] = static_cast<double>(essay.size());
 }
 
-BENCHMARK(BM_Prepare)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Prepare)->Apply(bench::EssaySizes);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+QUILLORA_BENCHMARK_MAIN();
