@@ -1,48 +1,26 @@
 // Shared set-up of the argument analyzer tests.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
+#include <vector>
 
-#include "core/window1.h"
-#include "core/wordlists.h"
-#include "test_support.h"
+#include "analyzer_test_support.h"
 
-class ArgumentTest : public ::testing::Test {
+class ArgumentTest : public AnalyzerTest {
  protected:
   void SetUp() override {
-    Window1::ResetSharedState();
-    w = Window1::Instance();
-    w->results.clear();
-    w->resultsIndex = 0;
-    w->currentAlgortihm.clear();
+    AnalyzerTest::SetUp();
     UseList("list");
   }
 
   // Word lists from tests/fixtures/wordlists/argument/<folder>.
   static void UseList(const char* folder) {
-    wordlists::SetResourcesFolderForTests(FixturePath((std::string("wordlists/argument/") + folder).c_str()));
-    wordlists::ResetForTests();
+    UseWordLists(FixturePath((std::string("wordlists/argument/") + folder).c_str()));
   }
-
-  // Runs the analyzer as one step of a run.
-  template <typename F>
-  void RunStep(F analyzer) {
-    Window1::singleMethodCalled = false;
-    (w->*analyzer)();
-  }
-  // Runs the analyzer as a single check, as its menu command does.
-  template <typename F>
-  void RunSingle(F analyzer, const Text& name) {
-    w->currentAlgortihm = name;
-    Window1::singleMethodCalled = true;
-    (w->*analyzer)();
-  }
-
-  Window1* w = nullptr;
 };
+
+using analyzertest::CaseName;
 
 // A one-sentence paragraph of n + 1 words ("w" words), ending in ". ", so
 // that it holds exactly n + 1 blanks: n between the words and one after the

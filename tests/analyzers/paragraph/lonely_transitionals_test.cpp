@@ -16,14 +16,8 @@ Text Row(int n) { return U"Quillora: Lonely Transitionals\t" + fw::Str(n) + U"\n
 
 class LonelyTest : public ParagraphTest {
  protected:
-  void UseList(const char* folder) {
-    wordlists::SetResourcesFolderForTests(FixturePath(folder));
-    wordlists::ResetForTests();
-  }
-  void TearDown() override {
-    wordlists::SetResourcesFolderForTests(FixturePath("wordlists/paragraph/missing"));
-    wordlists::ResetForTests();
-  }
+  void UseList(const char* folder) { UseWordLists(FixturePath(folder)); }
+  void TearDown() override { UseWordLists(FixturePath("wordlists/paragraph/missing")); }
 
   // Runs the check both ways on one text and compares everything it writes.
   void Expect(const Text& working, const Text& output, int count) {

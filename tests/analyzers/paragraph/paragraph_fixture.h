@@ -2,42 +2,15 @@
 // state before every test, and the two ways an analyzer is called.
 #pragma once
 
-#include <gtest/gtest.h>
+#include "analyzer_test_support.h"
 
-#include <string>
-
-#include "core/window1.h"
-#include "core/wordlists.h"
-#include "test_support.h"
-
-class ParagraphTest : public ::testing::Test {
+class ParagraphTest : public AnalyzerTest {
  protected:
   void SetUp() override {
-    Window1::ResetSharedState();
-    w = Window1::Instance();
-    w->results.clear();
-    w->resultsIndex = 0;
-    w->currentAlgortihm.clear();
+    AnalyzerTest::SetUp();
     w->inputtext->SetText(U"");
   }
-
-  // As one step of a run: the run has cleared the single-check flag.
-  void AsRunStep() { Window1::singleMethodCalled = false; }
-  // As a single check: the command stores its display name and sets the flag.
-  void AsSingleCheck(const fw::Text& commandName) {
-    w->currentAlgortihm = commandName;
-    Window1::singleMethodCalled = true;
-  }
-
-  Window1* w = nullptr;
 };
 
-// n copies of a text.
-inline fw::Text Repeat(const fw::Text& t, int n) {
-  fw::Text out;
-  for (int i = 0; i < n; ++i) out += t;
-  return out;
-}
-
-// n line ends.
-inline fw::Text E(int n) { return Repeat(fw::EndOfLine, n); }
+using analyzertest::E;
+using analyzertest::Repeat;

@@ -1,32 +1,12 @@
 // Fixture and text builders shared by the reference and punctuation tests.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 
-#include "core/window1.h"
-#include "test_support.h"
+#include "analyzer_test_support.h"
 
-class ReferenceAnalyzerTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Window1::ResetSharedState();
-    w = Window1::Instance();
-    w->results.clear();
-    w->resultsIndex = 0;
-    w->currentAlgortihm.clear();
-  }
-
-  // Puts the analyzer in single-check mode, as its menu command does.
-  void AsSingleCheck(const Text& commandName) {
-    w->currentAlgortihm = commandName;
-    Window1::singleMethodCalled = true;
-  }
-
-  Window1* w = nullptr;
-};
+class ReferenceAnalyzerTest : public AnalyzerTest {};
 
 // A prepared text: one leading blank, a filler paragraph of plain words
 // without any period, an empty line, then `body`. The filler is sized so that

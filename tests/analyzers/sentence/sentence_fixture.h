@@ -1,12 +1,10 @@
 // Shared fixture of the sentence-level analyzer tests.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <vector>
 
-#include "core/window1.h"
-#include "test_support.h"
+#include "analyzer_test_support.h"
 
 namespace sentencetest {
 
@@ -34,14 +32,10 @@ struct Outcome {
   bool singleFlag = true;
 };
 
-class SentenceFixture : public ::testing::Test {
+class SentenceFixture : public AnalyzerTest {
  protected:
   void SetUp() override {
-    Window1::ResetSharedState();
-    w = Window1::Instance();
-    w->results.clear();
-    w->resultsIndex = 0;
-    w->currentAlgortihm.clear();
+    AnalyzerTest::SetUp();
     w->inputtext->SetText(U"");
   }
 
@@ -64,18 +58,6 @@ class SentenceFixture : public ::testing::Test {
     o.singleFlag = Window1::singleMethodCalled;
     return o;
   }
-
-  // Back to an empty run between two calls of one test.
-  void ClearOutputs() {
-    w->results.clear();
-    w->currentAlgortihm.clear();
-    Window1::ProcessEverythingTextResult.clear();
-    Window1::QFResultTxt.clear();
-    Window1::singleMethodOutput.clear();
-    Window1::CheckALLsubmenu.clear();
-  }
-
-  Window1* w = nullptr;
 };
 
 }  // namespace sentencetest

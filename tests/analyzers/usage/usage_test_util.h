@@ -1,14 +1,10 @@
 // Shared fixture and checks of the usage analyzer tests.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 
-#include "core/window1.h"
-#include "core/wordlists.h"
-#include "test_support.h"
+#include "analyzer_test_support.h"
 
 // One analyzer's fixed texts and the way its page, page block and
 // single-check text are laid out around its findings.
@@ -31,25 +27,11 @@ struct UsageCase {
   Text after;     // workingtext after the call
 };
 
-class UsageTest : public ::testing::Test {
+class UsageTest : public AnalyzerTest {
  protected:
   void SetUp() override {
-    Window1::ResetSharedState();
-    w = Window1::Instance();
-    w->results.clear();
-    w->resultsIndex = 0;
-    w->currentAlgortihm.clear();
-    wordlists::SetResourcesFolderForTests(FixturePath("wordlists/usage/basic"));
-    wordlists::ResetForTests();
-  }
-
-  void ClearOutputs() {
-    w->results.clear();
-    w->currentAlgortihm.clear();
-    Window1::singleMethodOutput.clear();
-    Window1::ProcessEverythingTextResult.clear();
-    Window1::QFResultTxt.clear();
-    Window1::CheckALLsubmenu.clear();
+    AnalyzerTest::SetUp();
+    UseWordLists(FixturePath("wordlists/usage/basic"));
   }
 
   // Runs the case as a step of a run and as a single check and compares
@@ -64,8 +46,7 @@ class UsageTest : public ::testing::Test {
     Window1::ProcessEverythingTextResult = U"earlier block";
     Window1::QFResultTxt = U"Earlier\t2" + eol;
     Window1::workingtext = c.working;
-    Window1::singleMethodCalled = false;
-    (w->*analyzer)();
+    RunStep(analyzer);
     if (c.reports) {
       ASSERT_EQ(w->results.size(), 2u);
       EXPECT_EQ(w->results[1], layout.page(c.findings));
@@ -85,19 +66,9 @@ class UsageTest : public ::testing::Test {
     // The same text as a single check.
     ClearOutputs();
     Window1::workingtext = c.working;
-    Window1::singleMethodCalled = true;
-    w->currentAlgortihm = U"Command name";
-    (w->*analyzer)();
-    EXPECT_EQ(Window1::singleMethodOutput,
-              c.reports ? layout.single(c.findings) : Text(U"No issues identified."));
-    EXPECT_EQ(w->currentAlgortihm, U"");
-    EXPECT_TRUE(w->results.empty());
-    EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
-    EXPECT_EQ(Window1::QFResultTxt, U"");
-    EXPECT_FALSE(Window1::singleMethodCalled);
-    EXPECT_EQ(Window1::CheckALLsubmenu, layout.lastOfGroup ? U"Last Algorithm" : U"");
+    RunSingle(analyzer, U"Command name");
+    ExpectOnlySingleOutput(c.reports ? layout.single(c.findings) : Text(U"No issues identified."),
+                           layout.lastOfGroup ? U"Last Algorithm" : U"");
     EXPECT_EQ(Window1::workingtext, c.after);
   }
-
-  Window1* w = nullptr;
 };

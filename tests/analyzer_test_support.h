@@ -1,0 +1,103 @@
+// Fixture and checks shared by the analyzer tests: a fresh main window state
+// before every test, word lists from a chosen folder, the two ways an
+// analyzer is called, and what a single check must leave.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <cctype>
+#include <string>
+
+#include "core/window1.h"
+#include "core/wordlists.h"
+#include "test_support.h"
+
+class AnalyzerTest : public ::testing::Test {
+ protected:
+  using Analyzer = void (Window1::*)();
+
+  void SetUp() override {
+    Window1::ResetSharedState();
+    w = Window1::Instance();
+    w->results.clear();
+    w->resultsIndex = 0;
+    w->currentAlgortihm.clear();
+  }
+
+  // The word lists are read from `folder` from now on.
+  static void UseWordLists(const QString& folder) {
+    wordlists::SetResourcesFolderForTests(folder);
+    wordlists::ResetForTests();
+  }
+  // The lists installed beside the program.
+  static void UseInstalledWordLists() { UseWordLists(QString(QUILLORA_INSTALLED_RESOURCES)); }
+
+  // As one step of a run: the run has cleared the single-check flag.
+  void AsRunStep() { Window1::singleMethodCalled = false; }
+  // As a single check: the command stores its display name and sets the flag.
+  void AsSingleCheck(const Text& commandName) {
+    w->currentAlgortihm = commandName;
+    Window1::singleMethodCalled = true;
+  }
+
+  // Runs the analyzer as one step of a run.
+  void RunStep(Analyzer analyzer) {
+    AsRunStep();
+    (w->*analyzer)();
+  }
+  // Runs the analyzer as a single check, as its menu command does.
+  void RunSingle(Analyzer analyzer, const Text& commandName) {
+    AsSingleCheck(commandName);
+    (w->*analyzer)();
+  }
+
+  // Back to an empty run between two calls of one test.
+  void ClearOutputs() {
+    w->results.clear();
+    w->currentAlgortihm.clear();
+    Window1::ProcessEverythingTextResult.clear();
+    Window1::QFResultTxt.clear();
+    Window1::singleMethodOutput.clear();
+    Window1::CheckALLsubmenu.clear();
+  }
+
+  // A single check leaves its text and nothing of a run: no page, block or
+  // row, no display name, the flag lowered; `groupEnd` is the group-end mark.
+  void ExpectOnlySingleOutput(const Text& single, const Text& groupEnd = U"") {
+    EXPECT_EQ(Window1::singleMethodOutput, single);
+    EXPECT_EQ(w->currentAlgortihm, U"");
+    EXPECT_TRUE(w->results.empty());
+    EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
+    EXPECT_EQ(Window1::QFResultTxt, U"");
+    EXPECT_FALSE(Window1::singleMethodCalled);
+    EXPECT_EQ(Window1::CheckALLsubmenu, groupEnd);
+  }
+
+  Window1* w = nullptr;
+};
+
+namespace analyzertest {
+
+// n copies of a text.
+inline Text Repeat(const Text& t, int n) {
+  Text out;
+  for (int i = 0; i < n; ++i) out += t;
+  return out;
+}
+
+// n line ends.
+inline Text E(int n) { return Repeat(fw::EndOfLine, n); }
+
+// Test name of a table case: its name with every character other than a
+// letter or digit made "_".
+template <typename Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+  std::string n;
+  for (const char* p = info.param.name; *p; ++p)
+    n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  return n;
+}
+
+}  // namespace analyzertest
