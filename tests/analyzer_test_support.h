@@ -63,15 +63,19 @@ class AnalyzerTest : public ::testing::Test {
     Window1::CheckALLsubmenu.clear();
   }
 
-  // A single check leaves its text and nothing of a run: no page, block or
-  // row, no display name, the flag lowered; `groupEnd` is the group-end mark.
-  void ExpectOnlySingleOutput(const Text& single, const Text& groupEnd = U"") {
-    EXPECT_EQ(Window1::singleMethodOutput, single);
+  // A single check leaves nothing of a run: no page, block or row, no
+  // display name, and the single-check flag lowered.
+  void ExpectNothingOfARun() {
     EXPECT_EQ(w->currentAlgortihm, U"");
     EXPECT_TRUE(w->results.empty());
     EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
     EXPECT_EQ(Window1::QFResultTxt, U"");
     EXPECT_FALSE(Window1::singleMethodCalled);
+  }
+  // ... and its text; `groupEnd` is the group-end mark it leaves.
+  void ExpectOnlySingleOutput(const Text& single, const Text& groupEnd = U"") {
+    EXPECT_EQ(Window1::singleMethodOutput, single);
+    ExpectNothingOfARun();
     EXPECT_EQ(Window1::CheckALLsubmenu, groupEnd);
   }
 

@@ -141,22 +141,10 @@ TEST_P(CounterArgumentCases, SingleCheck) {
   Window1::customNoSent = c.customNoSent;
   RunSingle(&Window1::CounterArgument, U"Counter Argument");
   const Text findings = U8(c.findings);
-  EXPECT_EQ(Window1::singleMethodOutput, findings.empty() ? NoIssueText() : findings);
-  EXPECT_TRUE(w->results.empty());
-  EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
-  EXPECT_EQ(Window1::QFResultTxt, U"");
-  EXPECT_EQ(w->currentAlgortihm, U"");
-  EXPECT_EQ(Window1::CheckALLsubmenu, U"");
-  EXPECT_FALSE(Window1::singleMethodCalled);
+  ExpectOnlySingleOutput(findings.empty() ? NoIssueText() : findings);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CounterArgumentCases, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                           std::string n;
-                           for (const char* p = info.param.name; *p; ++p)
-                             n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, CounterArgumentCases, ::testing::ValuesIn(kCases), CaseName<Case>);
 
 TEST_F(ArgumentTest, CounterArgumentPageWithTwoFindingsLineByLine) {
   Window1::workingtext = U" Some argue that cats rule. Bb bb. Cc cc. \n\nA rebuttal is due. Bb bb. Cc cc. ";

@@ -80,22 +80,10 @@ TEST_P(ParagraphEndingsCases, SingleCheck) {
   Prepare(c);
   RunSingle(&Window1::ParagraphEndings, U"Paragraph Endings");
   const Text output = U8(c.output);
-  EXPECT_EQ(Window1::singleMethodOutput, output.empty() ? Text(U"No issues identified.") : output);
-  EXPECT_TRUE(w->results.empty());
-  EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
-  EXPECT_EQ(Window1::QFResultTxt, U"");
-  EXPECT_EQ(w->currentAlgortihm, U"");
-  EXPECT_EQ(Window1::CheckALLsubmenu, U"");
-  EXPECT_FALSE(Window1::singleMethodCalled);
+  ExpectOnlySingleOutput(output.empty() ? Text(U"No issues identified.") : output);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ParagraphEndingsCases, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                           std::string n;
-                           for (const char* p = info.param.name; *p; ++p)
-                             n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, ParagraphEndingsCases, ::testing::ValuesIn(kCases), CaseName<Case>);
 
 // It never prepares the text itself: an empty text stays empty.
 TEST_F(ArgumentTest, ParagraphEndingsLeavesAnEmptyTextEmpty) {

@@ -93,25 +93,12 @@ TEST_P(SynthesisCases, SingleCheck) {
   const Case& c = GetParam();
   Prepare(c);
   RunSingle(&Window1::Synthesis, U"Synthesis");
-  if (c.count >= 4)
-    EXPECT_EQ(Window1::singleMethodOutput, U"No issues identified.");
-  else
-    EXPECT_EQ(Window1::singleMethodOutput, kMessage + U"\n\n" + U8(c.body) + U"\n\n");
-  EXPECT_TRUE(w->results.empty());
-  EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
-  EXPECT_EQ(Window1::QFResultTxt, U"");
-  EXPECT_EQ(w->currentAlgortihm, U"");
-  EXPECT_EQ(Window1::CheckALLsubmenu, U"Last Algorithm");
-  EXPECT_FALSE(Window1::singleMethodCalled);
+  ExpectOnlySingleOutput(
+      c.count >= 4 ? Text(U"No issues identified.") : kMessage + U"\n\n" + U8(c.body) + U"\n\n",
+      U"Last Algorithm");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SynthesisCases, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                           std::string n;
-                           for (const char* p = info.param.name; *p; ++p)
-                             n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, SynthesisCases, ::testing::ValuesIn(kCases), CaseName<Case>);
 
 TEST_F(ArgumentTest, SynthesisMessageAloneWhenNothingShowsSynthesis) {
   Window1::workingtext = U" Too short (2010, 2015). Aa aa. Bb bb. Cc cc. ";

@@ -108,13 +108,7 @@ TEST_F(ParagraphTest, DoubleTransitionalsSingleCheckTable) {
     Window1::workingtext = U" Intro. \n\n" + c.paragraph;
     AsSingleCheck(U"Double Transitionals");
     w->DoubleTransitionals();
-    EXPECT_EQ(Window1::singleMethodOutput, c.page.empty() ? Text(U"No issues identified.") : c.page);
-    EXPECT_EQ(w->currentAlgortihm, U"");
-    EXPECT_TRUE(w->results.empty());
-    EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
-    EXPECT_EQ(Window1::QFResultTxt, U"");
-    EXPECT_FALSE(Window1::singleMethodCalled);
-    EXPECT_EQ(Window1::CheckALLsubmenu, U"");
+    ExpectOnlySingleOutput(c.page.empty() ? Text(U"No issues identified.") : c.page);
   }
 }
 

@@ -44,13 +44,7 @@ class LonelyTest : public ParagraphTest {
     Window1::workingtext = working;
     AsSingleCheck(U"Lonely Transitionals");
     w->LonelyTransitionals();
-    EXPECT_EQ(Window1::singleMethodOutput, output.empty() ? Text(U"No issues identified.") : output);
-    EXPECT_EQ(w->currentAlgortihm, U"");
-    EXPECT_TRUE(w->results.empty());
-    EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
-    EXPECT_EQ(Window1::QFResultTxt, U"");
-    EXPECT_FALSE(Window1::singleMethodCalled);
-    EXPECT_EQ(Window1::CheckALLsubmenu, U"");
+    ExpectOnlySingleOutput(output.empty() ? Text(U"No issues identified.") : output);
   }
 };
 

@@ -89,13 +89,7 @@ TEST_F(ParagraphTest, ParagraphLengthSingleCheckTable) {
     Window1::workingtext = c.working;
     AsSingleCheck(U"Paragraph Length");
     w->ParagraphLength();
-    EXPECT_EQ(Window1::singleMethodOutput, c.page.empty() ? Text(U"No Issues Identified") : c.page);
-    EXPECT_EQ(w->currentAlgortihm, U"");
-    EXPECT_TRUE(w->results.empty());
-    EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
-    EXPECT_EQ(Window1::QFResultTxt, U"");
-    EXPECT_FALSE(Window1::singleMethodCalled);
-    EXPECT_EQ(Window1::CheckALLsubmenu, U"");
+    ExpectOnlySingleOutput(c.page.empty() ? Text(U"No Issues Identified") : c.page);
   }
 }
 

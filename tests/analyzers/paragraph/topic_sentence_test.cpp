@@ -119,12 +119,8 @@ TEST_F(ParagraphTest, TopicSentenceSingleCheckTable) {
                 U"on the Quillora menu if you need further information. \n" +
                     c.findings);
     }
-    EXPECT_EQ(w->currentAlgortihm, U"");
-    EXPECT_TRUE(w->results.empty());
-    EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
-    EXPECT_EQ(Window1::QFResultTxt, U"");
+    ExpectNothingOfARun();
     EXPECT_EQ(Window1::CheckALLsubmenu, U"Last Algorithm");
-    EXPECT_FALSE(Window1::singleMethodCalled);
   }
 }
 

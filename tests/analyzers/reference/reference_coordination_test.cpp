@@ -90,14 +90,9 @@ TEST_P(ReferenceCoordinationCases, SingleCheckLeavesOutputAndGroupEnd) {
   AsSingleCheck(U"Reference Coordination");
   w->ReferenceCoordination();
 
-  EXPECT_EQ(Window1::singleMethodOutput,
-            c.expectedOutput.empty() ? Text(U"No issues identified.") : c.expectedOutput + U"\n\n");
-  EXPECT_TRUE(w->results.empty());
-  EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
-  EXPECT_EQ(Window1::QFResultTxt, U"");
-  EXPECT_EQ(w->currentAlgortihm, U"");
-  EXPECT_EQ(Window1::CheckALLsubmenu, U"Last Algorithm");
-  EXPECT_FALSE(Window1::singleMethodCalled);
+  ExpectOnlySingleOutput(
+      c.expectedOutput.empty() ? Text(U"No issues identified.") : c.expectedOutput + U"\n\n",
+      U"Last Algorithm");
 }
 
 INSTANTIATE_TEST_SUITE_P(

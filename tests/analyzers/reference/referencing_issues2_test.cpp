@@ -49,11 +49,7 @@ TEST_P(ReferencingIssues2Cases, SingleCheckLeavesOutputOnly) {
 
   EXPECT_EQ(Window1::singleMethodOutput,
             c.expectedOutput.empty() ? Text(U"No issues identified.") : c.expectedOutput + U"\n\n");
-  EXPECT_TRUE(w->results.empty());
-  EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
-  EXPECT_EQ(Window1::QFResultTxt, U"");
-  EXPECT_EQ(w->currentAlgortihm, U"");
-  EXPECT_FALSE(Window1::singleMethodCalled);
+  ExpectNothingOfARun();
 }
 
 INSTANTIATE_TEST_SUITE_P(

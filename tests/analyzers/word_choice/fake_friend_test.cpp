@@ -157,11 +157,7 @@ TEST_F(FakeFriendTest, SingleCheckPutsFiveLineEndsBeforeTheBlocks) {
     AsSingleCheck(U"Fake Friends");
     w->FakeFriend();
     EXPECT_EQ(Window1::singleMethodOutput, c.output.empty() ? Text(U"No issues identified.") : E(5) + c.output);
-    EXPECT_EQ(w->currentAlgortihm, U"");
-    EXPECT_TRUE(w->results.empty());
-    EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
-    EXPECT_EQ(Window1::QFResultTxt, U"");
-    EXPECT_FALSE(Window1::singleMethodCalled);
+    ExpectNothingOfARun();
     EXPECT_EQ(Window1::workingtext, c.workingAfter.empty() ? c.working : c.workingAfter);
   }
 }

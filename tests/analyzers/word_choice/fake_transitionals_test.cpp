@@ -172,13 +172,7 @@ TEST_F(FakeTransitionalsTest, SingleCheckStoresTheTextBelowTheTitle) {
     Window1::workingtext = c.working;
     AsSingleCheck(U"Fake Transitionals");
     w->FakeTransitionals();
-    EXPECT_EQ(Window1::singleMethodOutput, c.report ? c.output : Text(U"No issues identified."));
-    EXPECT_EQ(w->currentAlgortihm, U"");
-    EXPECT_TRUE(w->results.empty());
-    EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
-    EXPECT_EQ(Window1::QFResultTxt, U"");
-    EXPECT_FALSE(Window1::singleMethodCalled);
-    EXPECT_EQ(Window1::CheckALLsubmenu, U"");
+    ExpectOnlySingleOutput(c.report ? c.output : Text(U"No issues identified."));
   }
 }
 

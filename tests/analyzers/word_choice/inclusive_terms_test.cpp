@@ -96,11 +96,7 @@ TEST_F(InclusiveTermsTest, SingleCheckFramesTheBlocksWithTheClosingLine) {
     w->InclusiveTerms();
     EXPECT_EQ(Window1::singleMethodOutput,
               c.output.empty() ? Text(U"No issues identified.") : E(5) + c.output + E(5) + kClosing);
-    EXPECT_EQ(w->currentAlgortihm, U"");
-    EXPECT_TRUE(w->results.empty());
-    EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
-    EXPECT_EQ(Window1::QFResultTxt, U"");
-    EXPECT_FALSE(Window1::singleMethodCalled);
+    ExpectNothingOfARun();
   }
 }
 
