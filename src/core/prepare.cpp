@@ -132,6 +132,15 @@ std::unordered_set<Text> ShortWordsEndingInPeriod(const Text& t) {
   return words;
 }
 
+// Replace-all passes that leave the text alone when nothing matches: such a
+// pass costs one scan and no copy of the text.
+void ReplaceAllIn(Text& t, const Text& find, const Text& with) {
+  if (fw::InStr(t, find) != 0) t = fw::ReplaceAll(t, find, with);
+}
+void ReplaceAllKeepCaseIn(Text& t, const Text& find, const Text& with) {
+  if (fw::InStr(t, find) != 0) t = fw::ReplaceAllKeepCase(t, find, with);
+}
+
 Text Folded(const Text& s) {
   Text out;
   for (char32_t c : s) out += fw::Fold(c);
@@ -158,7 +167,7 @@ Text Window1::cleanthetext() {
   fw::Yield();
 
   // A period before a line end is followed by a blank.
-  t = fw::ReplaceAll(t, U"." + eol, U". " + eol);
+  ReplaceAllIn(t, U"." + eol, U". " + eol);
   thecleaneduptext = t;
   if (!t.empty() && t.back() == U'.') t += U" ";
 
@@ -168,59 +177,59 @@ Text Window1::cleanthetext() {
 
   // Listed abbreviations between blanks, in list order.
   for (const Text& abbr : fw::Split(kAbbreviations, U" ")) {
-    if (occurs(abbr)) t = fw::ReplaceAllKeepCase(t, U" " + abbr + U" ", U" " + abbr + U".| ");
+    if (occurs(abbr)) ReplaceAllKeepCaseIn(t, U" " + abbr + U" ", U" " + abbr + U".| ");
     fw::Yield();
   }
 
   // Quote ends: the sentence end moves behind the closing quote.
-  t = fw::ReplaceAll(t, U".\" ", U"._|\". ");
-  t = fw::ReplaceAll(t, U".' ", U"._|'. ");
+  ReplaceAllIn(t, U".\" ", U"._|\". ");
+  ReplaceAllIn(t, U".' ", U"._|'. ");
 
   // Single-letter initials: the capital series, then the small series,
   // which catches an initial whose blank the match before it consumed.
   for (char32_t c = U'A'; c <= U'Z'; ++c) {
     const Text letter(1, c);
     if (occurs(letter + U"."))
-      t = fw::ReplaceAllKeepCase(t, U" " + letter + U". ", U" " + letter + U"..| ");
+      ReplaceAllKeepCaseIn(t, U" " + letter + U". ", U" " + letter + U"..| ");
     fw::Yield();
   }
   for (char32_t c = U'a'; c <= U'z'; ++c) {
     const Text letter(1, c);
     if (occurs(letter + U"."))
-      t = fw::ReplaceAllKeepCase(t, U" " + letter + U". ", U" " + letter + U"..| ");
+      ReplaceAllKeepCaseIn(t, U" " + letter + U". ", U" " + letter + U"..| ");
     fw::Yield();
   }
 
   // A period before a closing quotation mark or parenthesis is doubled.
-  t = fw::ReplaceAll(t, U8(".\u201D"), U8("..\u201D"));
-  t = fw::ReplaceAll(t, U".'", U"..'");
-  t = fw::ReplaceAll(t, U".)", U"..)");
+  ReplaceAllIn(t, U8(".\u201D"), U8("..\u201D"));
+  ReplaceAllIn(t, U".'", U"..'");
+  ReplaceAllIn(t, U".)", U"..)");
 
-  t = fw::ReplaceAll(t, U"\t", U"");
+  ReplaceAllIn(t, U"\t", U"");
 
-  t = fw::ReplaceAllKeepCase(t, U" et. al.", U" et. al..|");
-  t = fw::ReplaceAllKeepCase(t, U" et al.", U" et al..|");
-  t = fw::ReplaceAllKeepCase(t, U" al. ", U" al..| ");
+  ReplaceAllKeepCaseIn(t, U" et. al.", U" et. al..|");
+  ReplaceAllKeepCaseIn(t, U" et al.", U" et al..|");
+  ReplaceAllKeepCaseIn(t, U" al. ", U" al..| ");
 
-  t = fw::ReplaceAll(t, Text(1, U'\u2275'), Text(1, U'\u201D'));
+  ReplaceAllIn(t, Text(1, U'\u2275'), Text(1, U'\u201D'));
 
   // Remains of mis-decoded quotation marks.
-  t = fw::ReplaceAll(t, Text{U'\u20AC', U'\u200C'}, U"");
-  t = fw::ReplaceAll(t, Text{U'\u20AC', U'\u0153'}, U"");
-  t = fw::ReplaceAll(t, Text{U'\u20AC', U'\u0153'}, U"");
-  t = fw::ReplaceAll(t, Text(1, U'\u2122'), U"");
+  ReplaceAllIn(t, Text{U'\u20AC', U'\u200C'}, U"");
+  ReplaceAllIn(t, Text{U'\u20AC', U'\u0153'}, U"");
+  ReplaceAllIn(t, Text{U'\u20AC', U'\u0153'}, U"");
+  ReplaceAllIn(t, Text(1, U'\u2122'), U"");
 
   // Citation abbreviations, ellipses and the no-date citation.
-  t = fw::ReplaceAllKeepCase(t, U"(e.g. ", U"(e.g..| ");
-  t = fw::ReplaceAllKeepCase(t, U"(i.e. ", U"(i.e..| ");
-  t = fw::ReplaceAllKeepCase(t, U"... ", U"....| ");
-  t = fw::ReplaceAllKeepCase(t, U"(p. ", U"(p..| ");
-  t = fw::ReplaceAllKeepCase(t, U"(pg. ", U"(pg..| ");
-  t = fw::ReplaceAllKeepCase(t, U"para. ", U"para..| ");
-  t = fw::ReplaceAllKeepCase(t, U"(n.d.", U"(n/d/");
+  ReplaceAllKeepCaseIn(t, U"(e.g. ", U"(e.g..| ");
+  ReplaceAllKeepCaseIn(t, U"(i.e. ", U"(i.e..| ");
+  ReplaceAllKeepCaseIn(t, U"... ", U"....| ");
+  ReplaceAllKeepCaseIn(t, U"(p. ", U"(p..| ");
+  ReplaceAllKeepCaseIn(t, U"(pg. ", U"(pg..| ");
+  ReplaceAllKeepCaseIn(t, U"para. ", U"para..| ");
+  ReplaceAllKeepCaseIn(t, U"(n.d.", U"(n/d/");
   t = ProtectEtAl(t);
 
-  t = fw::ReplaceAll(t, Text(1, U'\u061F'), U"");
+  ReplaceAllIn(t, Text(1, U'\u061F'), U"");
 
   // Only the first period followed by two blanks is reduced.
   t = fw::Replace(t, U".  ", U". ");
