@@ -51,44 +51,21 @@ Text Block(const Text& author, const Text& year, const Text& line) {
          line + U"\n\n\n";
 }
 
-struct CoordinationCase {
-  const char* name;
-  Text text;
-  int64_t customNoSent;
-  Text expectedOutput;  // findings; empty when nothing is found
-  int64_t expectedCount;
-};
+using CoordinationCase = ReferenceCase;
 
-class ReferenceCoordinationCases : public ReferenceAnalyzerTest,
-                                   public ::testing::WithParamInterface<CoordinationCase> {};
+const ReferenceLayout kLayout{kTitle, U"\n\n", U"", kRowLabel,
+                              U"Referencing Coordination", U"Last Algorithm"};
+
+class ReferenceCoordinationCases : public ReferenceCaseTest {};
 
 TEST_P(ReferenceCoordinationCases, RunStepWritesPageBlockRowAndGroupEnd) {
-  const CoordinationCase& c = GetParam();
-  Window1::workingtext = c.text;
-  Window1::customNoSent = c.customNoSent;
-  w->ReferenceCoordination();
-
-  if (c.expectedOutput.empty()) {
-    EXPECT_TRUE(w->results.empty());
-    EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
-  } else {
-    ASSERT_EQ(w->results.size(), 1u);
-    EXPECT_EQ(w->results[0], kTitle + U"\n\n" + c.expectedOutput);
-    EXPECT_EQ(Window1::ProcessEverythingTextResult, kTitle + U"\n\n" + c.expectedOutput);
-  }
-  EXPECT_EQ(Window1::QFResultTxt, kRowLabel + fw::Str(c.expectedCount) + U"\n");
-  EXPECT_EQ(w->currentAlgortihm, U"Referencing Coordination");
-  EXPECT_EQ(Window1::CheckALLsubmenu, U"Last Algorithm");
-  EXPECT_FALSE(Window1::singleMethodCalled);
-  EXPECT_EQ(Window1::workingtext, c.text);
+  RunCase(&Window1::ReferenceCoordination);
+  ExpectRunStepOutputs(kLayout);
 }
 
 TEST_P(ReferenceCoordinationCases, SingleCheckLeavesOutputAndGroupEnd) {
   const CoordinationCase& c = GetParam();
-  Window1::workingtext = c.text;
-  Window1::customNoSent = c.customNoSent;
-  AsSingleCheck(U"Reference Coordination");
-  w->ReferenceCoordination();
+  RunCaseAsSingleCheck(&Window1::ReferenceCoordination, U"Reference Coordination");
 
   ExpectOnlySingleOutput(
       c.expectedOutput.empty() ? Text(U"No issues identified.") : c.expectedOutput + U"\n\n",

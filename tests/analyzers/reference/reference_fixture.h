@@ -8,6 +8,68 @@
 
 class ReferenceAnalyzerTest : public AnalyzerTest {};
 
+// One case of a reference analyzer's table.
+struct ReferenceCase {
+  const char* name;
+  Text text;
+  int64_t customNoSent;
+  Text expectedOutput;  // findings; empty when nothing is found
+  int64_t expectedCount;
+};
+
+// How an analyzer lays out its page and block around the findings, and what
+// a run step leaves besides.
+struct ReferenceLayout {
+  Text title;        // page title
+  Text belowTitle;   // between the title and the findings
+  Text blockEnd;     // after the findings in the block
+  Text rowLabel;     // frequency row up to its count
+  Text displayName;  // display name a run step stores
+  Text groupEnd;     // group-end mark a run step leaves
+};
+
+class ReferenceCaseTest : public ReferenceAnalyzerTest,
+                          public ::testing::WithParamInterface<ReferenceCase> {
+ protected:
+  // Calls the analyzer on the case's text and sentence-count setting as a
+  // run step.
+  void RunCase(Analyzer analyzer) {
+    const ReferenceCase& c = GetParam();
+    Window1::workingtext = c.text;
+    Window1::customNoSent = c.customNoSent;
+    (w->*analyzer)();
+  }
+  // The same as a single check of the command `commandName`.
+  void RunCaseAsSingleCheck(Analyzer analyzer, const Text& commandName) {
+    const ReferenceCase& c = GetParam();
+    Window1::workingtext = c.text;
+    Window1::customNoSent = c.customNoSent;
+    AsSingleCheck(commandName);
+    (w->*analyzer)();
+  }
+
+  // A run step writes one page (title and findings), the same in the block,
+  // its frequency row, its display name and group-end mark; the flag stays
+  // lowered and the working text as it was.
+  void ExpectRunStepOutputs(const ReferenceLayout& l) {
+    const ReferenceCase& c = GetParam();
+    if (c.expectedOutput.empty()) {
+      EXPECT_TRUE(w->results.empty());
+      EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
+    } else {
+      ASSERT_EQ(w->results.size(), 1u);
+      EXPECT_EQ(w->results[0], l.title + l.belowTitle + c.expectedOutput);
+      EXPECT_EQ(Window1::ProcessEverythingTextResult,
+                l.title + l.belowTitle + c.expectedOutput + l.blockEnd);
+    }
+    EXPECT_EQ(Window1::QFResultTxt, l.rowLabel + fw::Str(c.expectedCount) + U"\n");
+    EXPECT_EQ(w->currentAlgortihm, l.displayName);
+    EXPECT_FALSE(Window1::singleMethodCalled);
+    EXPECT_EQ(Window1::CheckALLsubmenu, l.groupEnd);
+    EXPECT_EQ(Window1::workingtext, c.text);
+  }
+};
+
 // A prepared text: one leading blank, a filler paragraph of plain words
 // without any period, an empty line, then `body`. The filler is sized so that
 // the whole text has exactly `words` words (pieces between single blanks).

@@ -29,44 +29,20 @@ Text Entry(const Text& first, const Text& second) {
   return U"Example\n\nParagraph  1 \n" + first + U"\n\nParagraph 2 \n\n" + second + U"\n\n";
 }
 
-struct PairCase {
-  const char* name;
-  Text text;
-  int64_t customNoSent;
-  Text expectedOutput;  // findings; empty when nothing is found
-  int64_t expectedCount;
-};
+using PairCase = ReferenceCase;
 
-class ReferencingIssues1Cases : public ReferenceAnalyzerTest,
-                                public ::testing::WithParamInterface<PairCase> {};
+const ReferenceLayout kLayout{kTitle, U"\n\n", U"", kRowLabel, U"Missing References", U""};
+
+class ReferencingIssues1Cases : public ReferenceCaseTest {};
 
 TEST_P(ReferencingIssues1Cases, RunStepWritesPageBlockAndRow) {
-  const PairCase& c = GetParam();
-  Window1::workingtext = c.text;
-  Window1::customNoSent = c.customNoSent;
-  w->ReferencingIssues1();
-
-  if (c.expectedOutput.empty()) {
-    EXPECT_TRUE(w->results.empty());
-    EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
-  } else {
-    ASSERT_EQ(w->results.size(), 1u);
-    EXPECT_EQ(w->results[0], kTitle + U"\n\n" + c.expectedOutput);
-    EXPECT_EQ(Window1::ProcessEverythingTextResult, kTitle + U"\n\n" + c.expectedOutput);
-  }
-  EXPECT_EQ(Window1::QFResultTxt, kRowLabel + fw::Str(c.expectedCount) + U"\n");
-  EXPECT_EQ(w->currentAlgortihm, U"Missing References");
-  EXPECT_FALSE(Window1::singleMethodCalled);
-  EXPECT_EQ(Window1::CheckALLsubmenu, U"");
-  EXPECT_EQ(Window1::workingtext, c.text);  // never rewritten
+  RunCase(&Window1::ReferencingIssues1);
+  ExpectRunStepOutputs(kLayout);
 }
 
 TEST_P(ReferencingIssues1Cases, SingleCheckLeavesOutputOnly) {
   const PairCase& c = GetParam();
-  Window1::workingtext = c.text;
-  Window1::customNoSent = c.customNoSent;
-  AsSingleCheck(U"Missing References");
-  w->ReferencingIssues1();
+  RunCaseAsSingleCheck(&Window1::ReferencingIssues1, U"Missing References");
 
   EXPECT_EQ(Window1::singleMethodOutput,
             c.expectedOutput.empty() ? Text(U"No issues identified.") : c.expectedOutput + U"\n\n");

@@ -8,44 +8,21 @@ const Text kCitedAtEnd =
 const Text kTitle = U"^Quillora: Problematic Reference Positioning^";
 const Text kRowLabel = U"Quillora: Problematic Reference Positioning\t";
 
-struct PositionCase {
-  const char* name;
-  Text text;
-  int64_t customNoSent;
-  Text expectedOutput;  // findings; empty when nothing is found
-  int64_t expectedCount;
-};
+using PositionCase = ReferenceCase;
 
-class ReferencingIssues2Cases : public ReferenceAnalyzerTest,
-                                public ::testing::WithParamInterface<PositionCase> {};
+const ReferenceLayout kLayout{kTitle, U"\n", U"\n\n", kRowLabel,
+                              U"Problematic Reference Positioning", U""};
+
+class ReferencingIssues2Cases : public ReferenceCaseTest {};
 
 TEST_P(ReferencingIssues2Cases, RunStepWritesPageBlockAndRow) {
-  const PositionCase& c = GetParam();
-  Window1::workingtext = c.text;
-  Window1::customNoSent = c.customNoSent;
-  w->ReferencingIssues2();
-
-  if (c.expectedOutput.empty()) {
-    EXPECT_TRUE(w->results.empty());
-    EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
-  } else {
-    ASSERT_EQ(w->results.size(), 1u);
-    EXPECT_EQ(w->results[0], kTitle + U"\n" + c.expectedOutput);
-    EXPECT_EQ(Window1::ProcessEverythingTextResult, kTitle + U"\n" + c.expectedOutput + U"\n\n");
-  }
-  EXPECT_EQ(Window1::QFResultTxt, kRowLabel + fw::Str(c.expectedCount) + U"\n");
-  EXPECT_EQ(w->currentAlgortihm, U"Problematic Reference Positioning");
-  EXPECT_FALSE(Window1::singleMethodCalled);
-  EXPECT_EQ(Window1::CheckALLsubmenu, U"");
-  EXPECT_EQ(Window1::workingtext, c.text);
+  RunCase(&Window1::ReferencingIssues2);
+  ExpectRunStepOutputs(kLayout);
 }
 
 TEST_P(ReferencingIssues2Cases, SingleCheckLeavesOutputOnly) {
   const PositionCase& c = GetParam();
-  Window1::workingtext = c.text;
-  Window1::customNoSent = c.customNoSent;
-  AsSingleCheck(U"Problematic Reference Positioning");
-  w->ReferencingIssues2();
+  RunCaseAsSingleCheck(&Window1::ReferencingIssues2, U"Problematic Reference Positioning");
 
   EXPECT_EQ(Window1::singleMethodOutput,
             c.expectedOutput.empty() ? Text(U"No issues identified.") : c.expectedOutput + U"\n\n");
