@@ -3,14 +3,7 @@
 namespace {
 
 UsageLayout ContractionsLayout() {
-  const Text e2 = fw::EndOfLine + fw::EndOfLine;
-  UsageLayout l;
-  l.displayName = U"Contractions";
-  l.rowLabel = U"Quillora: Contractions";
-  l.page = [e2](const Text& f) { return U"^Quillora: Contractions^ " + e2 + f; };
-  l.block = [e2](const Text& f) { return U"^Quillora: Contractions^ " + e2 + f + e2; };
-  l.single = [](const Text& f) { return f; };
-  return l;
+  return TitledLayout(U"Contractions", U"Quillora: Contractions", U"^Quillora: Contractions^ ");
 }
 
 }  // namespace

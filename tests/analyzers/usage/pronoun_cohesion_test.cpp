@@ -3,15 +3,8 @@
 namespace {
 
 UsageLayout PronounLayout() {
-  const Text e2 = fw::EndOfLine + fw::EndOfLine;
-  UsageLayout l;
-  l.displayName = U"Pronoun Cohesion";
-  l.rowLabel = U"Quillora: Pronoun Cohesion";
   // The page title carries no product prefix; the row label does.
-  l.page = [e2](const Text& f) { return U"^Pronoun Cohesion^" + e2 + f; };
-  l.block = [e2](const Text& f) { return U"^Pronoun Cohesion^" + e2 + f + e2; };
-  l.single = [](const Text& f) { return f; };
-  return l;
+  return TitledLayout(U"Pronoun Cohesion", U"Quillora: Pronoun Cohesion", U"^Pronoun Cohesion^");
 }
 
 }  // namespace

@@ -5,15 +5,8 @@
 namespace {
 
 UsageLayout ThisLayout() {
-  const Text e2 = fw::EndOfLine + fw::EndOfLine;
-  UsageLayout l;
-  l.displayName = U"Unclear 'This' Issue";
-  l.rowLabel = U"Quillora: Unclear 'this' Issues";
-  l.page = [e2](const Text& f) { return U"^Quillora: Unclear 'this' Issues^" + e2 + f; };
-  l.block = [e2](const Text& f) { return U"^Quillora: Unclear 'this' Issues^" + e2 + f + e2; };
-  l.single = [](const Text& f) { return f; };
-  l.lastOfGroup = true;
-  return l;
+  return TitledLayout(U"Unclear 'This' Issue", U"Quillora: Unclear 'this' Issues",
+                      U"^Quillora: Unclear 'this' Issues^", /*lastOfGroup=*/true);
 }
 
 }  // namespace

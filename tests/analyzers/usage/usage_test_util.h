@@ -17,6 +17,22 @@ struct UsageLayout {
   bool lastOfGroup = false;
 };
 
+// The usual layout: the title and an empty line above the findings on the
+// page; the block ends in one more empty line; a single check leaves the
+// findings alone.
+inline UsageLayout TitledLayout(const Text& displayName, const Text& rowLabel, const Text& title,
+                                bool lastOfGroup = false) {
+  const Text e2 = fw::EndOfLine + fw::EndOfLine;
+  UsageLayout l;
+  l.displayName = displayName;
+  l.rowLabel = rowLabel;
+  l.page = [title, e2](const Text& f) { return title + e2 + f; };
+  l.block = [title, e2](const Text& f) { return title + e2 + f + e2; };
+  l.single = [](const Text& f) { return f; };
+  l.lastOfGroup = lastOfGroup;
+  return l;
+}
+
 // One case of an analyzer's table.
 struct UsageCase {
   std::string name;

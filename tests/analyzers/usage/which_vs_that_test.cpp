@@ -3,14 +3,8 @@
 namespace {
 
 UsageLayout WhichLayout() {
-  const Text e2 = fw::EndOfLine + fw::EndOfLine;
-  UsageLayout l;
-  l.displayName = U"Which vs That";
-  l.rowLabel = U"Quillora: THAT vs comma-WHICH";
-  l.page = [e2](const Text& f) { return U"^Quillora: THAT vs comma-WHICH^" + e2 + f; };
-  l.block = [e2](const Text& f) { return U"^Quillora: THAT vs comma-WHICH^" + e2 + f + e2; };
-  l.single = [](const Text& f) { return f; };
-  return l;
+  return TitledLayout(U"Which vs That", U"Quillora: THAT vs comma-WHICH",
+                      U"^Quillora: THAT vs comma-WHICH^");
 }
 
 }  // namespace
