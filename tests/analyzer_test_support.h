@@ -63,6 +63,21 @@ class AnalyzerTest : public ::testing::Test {
     Window1::CheckALLsubmenu.clear();
   }
 
+  // A run step that reports writes exactly one page, `page`, and the block
+  // `block`; one that does not writes no page and leaves the block empty.
+  // Callers wrap it in ASSERT_NO_FATAL_FAILURE: a wrong page count ends the
+  // test.
+  void ExpectPageAndBlock(bool reports, const Text& page, const Text& block) {
+    if (!reports) {
+      EXPECT_TRUE(w->results.empty());
+      EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
+      return;
+    }
+    ASSERT_EQ(w->results.size(), 1u);
+    EXPECT_EQ(w->results[0], page);
+    EXPECT_EQ(Window1::ProcessEverythingTextResult, block);
+  }
+
   // A single check leaves nothing of a run: no page, block or row, no
   // display name, and the single-check flag lowered.
   void ExpectNothingOfARun() {

@@ -121,14 +121,8 @@ TEST_P(CounterArgumentCases, RunStep) {
   Window1::customNoSent = c.customNoSent;
   RunStep(&Window1::CounterArgument);
   const Text findings = U8(c.findings);
-  if (findings.empty()) {
-    EXPECT_TRUE(w->results.empty());
-    EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
-  } else {
-    ASSERT_EQ(w->results.size(), 1u);
-    EXPECT_EQ(w->results[0], kPageHead + findings);
-    EXPECT_EQ(Window1::ProcessEverythingTextResult, kPageHead + findings);
-  }
+  ASSERT_NO_FATAL_FAILURE(
+      ExpectPageAndBlock(!findings.empty(), kPageHead + findings, kPageHead + findings));
   EXPECT_EQ(Window1::QFResultTxt, U"Quillora: Counter Argument\t" + fw::Str(c.count) + U"\n");
   EXPECT_EQ(w->currentAlgortihm, U"Counter Argument");
   EXPECT_EQ(Window1::CheckALLsubmenu, U"");

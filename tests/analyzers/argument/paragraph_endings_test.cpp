@@ -60,14 +60,8 @@ TEST_P(ParagraphEndingsCases, RunStep) {
   Window1::CheckALLsubmenu = U"untouched";
   RunStep(&Window1::ParagraphEndings);
   const Text output = U8(c.output);
-  if (output.empty()) {
-    EXPECT_TRUE(w->results.empty());
-    EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
-  } else {
-    ASSERT_EQ(w->results.size(), 1u);
-    EXPECT_EQ(w->results[0], kTitle + U"\n\n" + output);
-    EXPECT_EQ(Window1::ProcessEverythingTextResult, kTitle + U"\n\n" + output);
-  }
+  ASSERT_NO_FATAL_FAILURE(
+      ExpectPageAndBlock(!output.empty(), kTitle + U"\n\n" + output, kTitle + U"\n\n" + output));
   EXPECT_EQ(Window1::QFResultTxt, U"earlier row\n");  // no row of its own
   EXPECT_EQ(w->currentAlgortihm, U"Paragraph Endings");
   EXPECT_EQ(Window1::CheckALLsubmenu, U"untouched");

@@ -74,14 +74,10 @@ TEST_P(SynthesisCases, RunStep) {
   const Text before = Window1::workingtext;
   RunStep(&Window1::Synthesis);
   const Text body = U8(c.body);
-  if (c.count >= 1 && c.count <= 3) {
-    ASSERT_EQ(w->results.size(), 1u);
-    EXPECT_EQ(w->results[0], U"^Quillora: Synthesis^\n\n" + body);
-    EXPECT_EQ(Window1::ProcessEverythingTextResult, U"^Quillora: Synthesis^\n\n" + body);
-  } else {
-    EXPECT_TRUE(w->results.empty());
-    EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
-  }
+  ASSERT_NO_FATAL_FAILURE(ExpectPageAndBlock(
+      c.count >= 1 && c.count <= 3,
+      U"^Quillora: Synthesis^\n\n" + body,
+      U"^Quillora: Synthesis^\n\n" + body));
   EXPECT_EQ(Window1::QFResultTxt, U"Quillora: Synthesis\t" + fw::Str(c.count) + U"\n");
   EXPECT_EQ(w->currentAlgortihm, U"Synthesis");
   EXPECT_EQ(Window1::CheckALLsubmenu, U"Last Algorithm");

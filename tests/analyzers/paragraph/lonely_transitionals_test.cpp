@@ -25,14 +25,8 @@ class LonelyTest : public ParagraphTest {
     Window1::workingtext = working;
     AsRunStep();
     w->LonelyTransitionals();
-    if (output.empty()) {
-      EXPECT_TRUE(w->results.empty());
-      EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
-    } else {
-      ASSERT_EQ(w->results.size(), 1u);
-      EXPECT_EQ(w->results[0], LT + E(2) + output);
-      EXPECT_EQ(Window1::ProcessEverythingTextResult, LT + E(2) + output + E(2));
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectPageAndBlock(!output.empty(), LT + E(2) + output, LT + E(2) + output + E(2)));
     EXPECT_EQ(Window1::QFResultTxt, Row(count));
     EXPECT_EQ(w->currentAlgortihm, U"Lonely Transitionals");
     EXPECT_FALSE(Window1::singleMethodCalled);

@@ -66,14 +66,7 @@ TEST_F(ParagraphTest, ParagraphLengthRunStepTable) {
     Window1::workingtext = c.working;
     AsRunStep();
     w->ParagraphLength();
-    if (c.page.empty()) {
-      EXPECT_TRUE(w->results.empty());
-      EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
-    } else {
-      ASSERT_EQ(w->results.size(), 1u);
-      EXPECT_EQ(w->results[0], c.page);
-      EXPECT_EQ(Window1::ProcessEverythingTextResult, c.page);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectPageAndBlock(!c.page.empty(), c.page, c.page));
     EXPECT_EQ(Window1::QFResultTxt, Rows(c.words, c.processed, c.flagged));
     EXPECT_EQ(w->currentAlgortihm, U"Paragraph Length");
     EXPECT_FALSE(Window1::singleMethodCalled);

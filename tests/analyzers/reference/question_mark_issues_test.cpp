@@ -20,14 +20,10 @@ TEST_P(QuestionMarkIssuesCases, MarksTheTextAndWritesPageAndBlock) {
   w->QuestionMarkIssues();
 
   EXPECT_EQ(Window1::workingtext, c.expectedWorkingtext);
-  if (c.expectedOutput.empty()) {
-    EXPECT_TRUE(w->results.empty());
-    EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
-  } else {
-    ASSERT_EQ(w->results.size(), 1u);
-    EXPECT_EQ(w->results[0], kTitle + U"\n\n" + c.expectedOutput);
-    EXPECT_EQ(Window1::ProcessEverythingTextResult, kTitle + U"\n\n" + c.expectedOutput);
-  }
+  ASSERT_NO_FATAL_FAILURE(ExpectPageAndBlock(
+      !c.expectedOutput.empty(),
+      kTitle + U"\n\n" + c.expectedOutput,
+      kTitle + U"\n\n" + c.expectedOutput));
   EXPECT_EQ(Window1::QFResultTxt, U"");  // no frequency row
   EXPECT_EQ(w->currentAlgortihm, U"Question Mark Issues");
   EXPECT_EQ(Window1::CheckALLsubmenu, U"");

@@ -53,15 +53,8 @@ class ReferenceCaseTest : public ReferenceAnalyzerTest,
   // lowered and the working text as it was.
   void ExpectRunStepOutputs(const ReferenceLayout& l) {
     const ReferenceCase& c = GetParam();
-    if (c.expectedOutput.empty()) {
-      EXPECT_TRUE(w->results.empty());
-      EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
-    } else {
-      ASSERT_EQ(w->results.size(), 1u);
-      EXPECT_EQ(w->results[0], l.title + l.belowTitle + c.expectedOutput);
-      EXPECT_EQ(Window1::ProcessEverythingTextResult,
-                l.title + l.belowTitle + c.expectedOutput + l.blockEnd);
-    }
+    const Text page = l.title + l.belowTitle + c.expectedOutput;
+    ASSERT_NO_FATAL_FAILURE(ExpectPageAndBlock(!c.expectedOutput.empty(), page, page + l.blockEnd));
     EXPECT_EQ(Window1::QFResultTxt, l.rowLabel + fw::Str(c.expectedCount) + U"\n");
     EXPECT_EQ(w->currentAlgortihm, l.displayName);
     EXPECT_FALSE(Window1::singleMethodCalled);

@@ -132,14 +132,7 @@ TEST_F(FakeFriendTest, RunStepWritesPageBlockAndRow) {
     AsRunStep();
     w->FakeFriend();
     const Text page = kTitle + c.output + E(1);
-    if (!c.output.empty()) {
-      ASSERT_EQ(w->results.size(), 1u);
-      EXPECT_EQ(w->results[0], page);
-      EXPECT_EQ(Window1::ProcessEverythingTextResult, page);
-    } else {
-      EXPECT_TRUE(w->results.empty());
-      EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectPageAndBlock(!c.output.empty(), page, page));
     EXPECT_EQ(Window1::QFResultTxt, U"Quillora: Fake Friends Issues\t" + fw::Str(c.count) + U"\n");
     EXPECT_EQ(w->currentAlgortihm, U"Fake Friends");
     EXPECT_EQ(Window1::singleMethodOutput, U"");

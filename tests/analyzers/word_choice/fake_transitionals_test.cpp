@@ -148,14 +148,7 @@ TEST_F(FakeTransitionalsTest, RunStepWritesPageBlockAndRow) {
     AsRunStep();
     w->FakeTransitionals();
     const Text page = kTitle + E(2) + c.output;
-    if (c.report) {
-      ASSERT_EQ(w->results.size(), 1u);
-      EXPECT_EQ(w->results[0], page);
-      EXPECT_EQ(Window1::ProcessEverythingTextResult, page + E(2));
-    } else {
-      EXPECT_TRUE(w->results.empty());
-      EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectPageAndBlock(c.report, page, page + E(2)));
     EXPECT_EQ(Window1::QFResultTxt, U"Quillora: Fake Transitionals\t" + fw::Str(c.count) + U"\n");
     EXPECT_EQ(w->currentAlgortihm, U"Fake Transitionals");
     EXPECT_EQ(Window1::singleMethodOutput, U"");

@@ -70,14 +70,8 @@ TEST_F(InclusiveTermsTest, RunStepWritesPageBlockAndRow) {
     Window1::workingtext = c.working;
     AsRunStep();
     w->InclusiveTerms();
-    if (!c.output.empty()) {
-      ASSERT_EQ(w->results.size(), 1u);
-      EXPECT_EQ(w->results[0], kTitle + c.output + E(2));
-      EXPECT_EQ(Window1::ProcessEverythingTextResult, kTitle + c.output + E(1));
-    } else {
-      EXPECT_TRUE(w->results.empty());
-      EXPECT_EQ(Window1::ProcessEverythingTextResult, U"");
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectPageAndBlock(!c.output.empty(), kTitle + c.output + E(2), kTitle + c.output + E(1)));
     EXPECT_EQ(Window1::QFResultTxt, U"Quillora: Inclusive Terms\t" + fw::Str(c.count) + U"\n");
     EXPECT_EQ(w->currentAlgortihm, U"Inclusive Terms");
     EXPECT_EQ(Window1::singleMethodOutput, U"");
