@@ -78,6 +78,15 @@ class AnalyzerTest : public ::testing::Test {
     EXPECT_EQ(Window1::ProcessEverythingTextResult, block);
   }
 
+  // A run step leaves the frequency rows `rows`, its display name, the
+  // group-end mark `groupEnd`, and the single-check flag lowered.
+  void ExpectRunStepState(const Text& rows, const Text& displayName, const Text& groupEnd) {
+    EXPECT_EQ(Window1::QFResultTxt, rows);
+    EXPECT_EQ(w->currentAlgortihm, displayName);
+    EXPECT_FALSE(Window1::singleMethodCalled);
+    EXPECT_EQ(Window1::CheckALLsubmenu, groupEnd);
+  }
+
   // A single check leaves nothing of a run: no page, block or row, no
   // display name, and the single-check flag lowered.
   void ExpectNothingOfARun() {

@@ -123,10 +123,8 @@ TEST_P(CounterArgumentCases, RunStep) {
   const Text findings = U8(c.findings);
   ASSERT_NO_FATAL_FAILURE(
       ExpectPageAndBlock(!findings.empty(), kPageHead + findings, kPageHead + findings));
-  EXPECT_EQ(Window1::QFResultTxt, U"Quillora: Counter Argument\t" + fw::Str(c.count) + U"\n");
-  EXPECT_EQ(w->currentAlgortihm, U"Counter Argument");
-  EXPECT_EQ(Window1::CheckALLsubmenu, U"");
-  EXPECT_FALSE(Window1::singleMethodCalled);
+  ExpectRunStepState(U"Quillora: Counter Argument\t" + fw::Str(c.count) + U"\n",
+                     U"Counter Argument", U"");
 }
 
 TEST_P(CounterArgumentCases, SingleCheck) {

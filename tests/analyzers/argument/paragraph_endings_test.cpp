@@ -62,10 +62,8 @@ TEST_P(ParagraphEndingsCases, RunStep) {
   const Text output = U8(c.output);
   ASSERT_NO_FATAL_FAILURE(
       ExpectPageAndBlock(!output.empty(), kTitle + U"\n\n" + output, kTitle + U"\n\n" + output));
-  EXPECT_EQ(Window1::QFResultTxt, U"earlier row\n");  // no row of its own
-  EXPECT_EQ(w->currentAlgortihm, U"Paragraph Endings");
-  EXPECT_EQ(Window1::CheckALLsubmenu, U"untouched");
-  EXPECT_FALSE(Window1::singleMethodCalled);
+  // No row of its own: the earlier row stays.
+  ExpectRunStepState(U"earlier row\n", U"Paragraph Endings", U"untouched");
   EXPECT_EQ(Window1::workingtext, before);
 }
 

@@ -78,10 +78,8 @@ TEST_P(SynthesisCases, RunStep) {
       c.count >= 1 && c.count <= 3,
       U"^Quillora: Synthesis^\n\n" + body,
       U"^Quillora: Synthesis^\n\n" + body));
-  EXPECT_EQ(Window1::QFResultTxt, U"Quillora: Synthesis\t" + fw::Str(c.count) + U"\n");
-  EXPECT_EQ(w->currentAlgortihm, U"Synthesis");
-  EXPECT_EQ(Window1::CheckALLsubmenu, U"Last Algorithm");
-  EXPECT_FALSE(Window1::singleMethodCalled);
+  ExpectRunStepState(U"Quillora: Synthesis\t" + fw::Str(c.count) + U"\n",
+                     U"Synthesis", U"Last Algorithm");
   EXPECT_EQ(Window1::workingtext, before);
 }
 

@@ -27,10 +27,7 @@ class LonelyTest : public ParagraphTest {
     w->LonelyTransitionals();
     ASSERT_NO_FATAL_FAILURE(
         ExpectPageAndBlock(!output.empty(), LT + E(2) + output, LT + E(2) + output + E(2)));
-    EXPECT_EQ(Window1::QFResultTxt, Row(count));
-    EXPECT_EQ(w->currentAlgortihm, U"Lonely Transitionals");
-    EXPECT_FALSE(Window1::singleMethodCalled);
-    EXPECT_EQ(Window1::CheckALLsubmenu, U"");
+    ExpectRunStepState(Row(count), U"Lonely Transitionals", U"");
     // All clean-up works on the check's own copy.
     EXPECT_EQ(Window1::workingtext, working);
 

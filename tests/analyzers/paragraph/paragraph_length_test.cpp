@@ -67,10 +67,7 @@ TEST_F(ParagraphTest, ParagraphLengthRunStepTable) {
     AsRunStep();
     w->ParagraphLength();
     ASSERT_NO_FATAL_FAILURE(ExpectPageAndBlock(!c.page.empty(), c.page, c.page));
-    EXPECT_EQ(Window1::QFResultTxt, Rows(c.words, c.processed, c.flagged));
-    EXPECT_EQ(w->currentAlgortihm, U"Paragraph Length");
-    EXPECT_FALSE(Window1::singleMethodCalled);
-    EXPECT_EQ(Window1::CheckALLsubmenu, U"");
+    ExpectRunStepState(Rows(c.words, c.processed, c.flagged), U"Paragraph Length", U"");
     EXPECT_EQ(Window1::workingtext, c.working);
   }
 }

@@ -96,10 +96,7 @@ TEST_F(ParagraphTest, TopicSentenceRunStepTable) {
       EXPECT_EQ(w->results[0], page);
       EXPECT_EQ(Window1::ProcessEverythingTextResult, page + E(4));
     }
-    EXPECT_EQ(Window1::QFResultTxt, Row(c.flagged));
-    EXPECT_EQ(w->currentAlgortihm, U"Paragraph Length");
-    EXPECT_EQ(Window1::CheckALLsubmenu, U"Last Algorithm");
-    EXPECT_FALSE(Window1::singleMethodCalled);
+    ExpectRunStepState(Row(c.flagged), U"Paragraph Length", U"Last Algorithm");
     EXPECT_EQ(Window1::workingtext, c.working);
   }
 }

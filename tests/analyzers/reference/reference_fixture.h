@@ -55,10 +55,7 @@ class ReferenceCaseTest : public ReferenceAnalyzerTest,
     const ReferenceCase& c = GetParam();
     const Text page = l.title + l.belowTitle + c.expectedOutput;
     ASSERT_NO_FATAL_FAILURE(ExpectPageAndBlock(!c.expectedOutput.empty(), page, page + l.blockEnd));
-    EXPECT_EQ(Window1::QFResultTxt, l.rowLabel + fw::Str(c.expectedCount) + U"\n");
-    EXPECT_EQ(w->currentAlgortihm, l.displayName);
-    EXPECT_FALSE(Window1::singleMethodCalled);
-    EXPECT_EQ(Window1::CheckALLsubmenu, l.groupEnd);
+    ExpectRunStepState(l.rowLabel + fw::Str(c.expectedCount) + U"\n", l.displayName, l.groupEnd);
     EXPECT_EQ(Window1::workingtext, c.text);
   }
 };

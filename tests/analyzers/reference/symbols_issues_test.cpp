@@ -26,10 +26,7 @@ TEST_P(SymbolsIssuesCases, RunStepWritesBlockAndRowButNoPage) {
   EXPECT_TRUE(w->results.empty());
   EXPECT_EQ(Window1::ProcessEverythingTextResult,
             c.expectedOutput.empty() ? Text() : kTitle + U"\n\n" + c.expectedOutput);
-  EXPECT_EQ(Window1::QFResultTxt, kRowLabel + fw::Str(c.expectedCount) + U"\n");
-  EXPECT_EQ(w->currentAlgortihm, U"Symbol Issues");
-  EXPECT_FALSE(Window1::singleMethodCalled);
-  EXPECT_EQ(Window1::CheckALLsubmenu, U"");
+  ExpectRunStepState(kRowLabel + fw::Str(c.expectedCount) + U"\n", U"Symbol Issues", U"");
   EXPECT_EQ(Window1::workingtext, c.text);  // marks never reach the shared text
 }
 

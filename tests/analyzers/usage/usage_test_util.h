@@ -71,12 +71,9 @@ class UsageTest : public AnalyzerTest {
       EXPECT_EQ(w->results.size(), 1u);
       EXPECT_EQ(Window1::ProcessEverythingTextResult, U"earlier block");
     }
-    EXPECT_EQ(Window1::QFResultTxt,
-              U"Earlier\t2" + eol + layout.rowLabel + U"\t" + fw::Str(c.count) + eol);
-    EXPECT_EQ(w->currentAlgortihm, layout.displayName);
-    EXPECT_FALSE(Window1::singleMethodCalled);
+    ExpectRunStepState(U"Earlier\t2" + eol + layout.rowLabel + U"\t" + fw::Str(c.count) + eol,
+                       layout.displayName, layout.lastOfGroup ? U"Last Algorithm" : U"");
     EXPECT_EQ(Window1::singleMethodOutput, U"");
-    EXPECT_EQ(Window1::CheckALLsubmenu, layout.lastOfGroup ? U"Last Algorithm" : U"");
     EXPECT_EQ(Window1::workingtext, c.after);
 
     // The same text as a single check.
