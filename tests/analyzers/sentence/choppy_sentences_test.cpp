@@ -135,11 +135,7 @@ TEST_F(ChoppySentencesTest, SingleCheckLeavesFindingsOrNoIssueText) {
     Outcome o = Call(&Window1::ChoppySentences, c.prepared, true, U"Choppy Sentences");
     EXPECT_EQ(o.single,
               c.listed.empty() ? Text(U"No issues identified.") : Findings(c.listed));
-    EXPECT_EQ(o.name, U"");
-    EXPECT_TRUE(o.results.empty());
-    EXPECT_EQ(o.block, U"");
-    EXPECT_EQ(o.rows, U"");
-    EXPECT_FALSE(o.singleFlag);
+    ExpectNoRunOutputs(o);
   }
 }
 

@@ -130,14 +130,8 @@ TEST_F(PoorlyStructuredTest, RunStepWritesPageBlockAndRow) {
     ClearOutputs();
     Outcome o = Call(&Window1::PoorlyStructured, c.prepared, false);
     EXPECT_EQ(o.rows, U"Quillora: Overly-Complex Sentences\t" + fw::Str(c.count) + U"\n");
-    if (c.findings.empty()) {
-      EXPECT_TRUE(o.results.empty());
-      EXPECT_EQ(o.block, U"");
-    } else {
-      ASSERT_EQ(o.results.size(), 1u);
-      EXPECT_EQ(o.results[0], kTitle + U" " + c.findings);
-      EXPECT_EQ(o.block, kTitle + c.findings);
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectOutcomePage(o, !c.findings.empty(), kTitle + U" " + c.findings, kTitle + c.findings));
     EXPECT_EQ(o.name, U"Overly-Complex Sentences");
     EXPECT_EQ(o.groupEnd, U"");
     EXPECT_FALSE(o.singleFlag);
@@ -150,11 +144,7 @@ TEST_F(PoorlyStructuredTest, SingleCheckLeavesFindingsOrNoIssueText) {
     ClearOutputs();
     Outcome o = Call(&Window1::PoorlyStructured, c.prepared, true, U"Overly-Complex Sentences");
     EXPECT_EQ(o.single, c.findings.empty() ? Text(U"No issues identified.") : c.findings);
-    EXPECT_EQ(o.name, U"");
-    EXPECT_TRUE(o.results.empty());
-    EXPECT_EQ(o.block, U"");
-    EXPECT_EQ(o.rows, U"");
-    EXPECT_FALSE(o.singleFlag);
+    ExpectNoRunOutputs(o);
   }
 }
 

@@ -32,6 +32,30 @@ struct Outcome {
   bool singleFlag = true;
 };
 
+// A call that reports left exactly one page, `page`, and the block `block`;
+// one that does not left no page and an empty block. Callers wrap it in
+// ASSERT_NO_FATAL_FAILURE: a wrong page count ends the test.
+inline void ExpectOutcomePage(const Outcome& o, bool reports, const Text& page, const Text& block) {
+  if (!reports) {
+    EXPECT_TRUE(o.results.empty());
+    EXPECT_EQ(o.block, U"");
+    return;
+  }
+  ASSERT_EQ(o.results.size(), 1u);
+  EXPECT_EQ(o.results[0], page);
+  EXPECT_EQ(o.block, block);
+}
+
+// A single check left nothing of a run: no page, block or row, no display
+// name, and the single-check flag lowered.
+inline void ExpectNoRunOutputs(const Outcome& o) {
+  EXPECT_EQ(o.name, U"");
+  EXPECT_TRUE(o.results.empty());
+  EXPECT_EQ(o.block, U"");
+  EXPECT_EQ(o.rows, U"");
+  EXPECT_FALSE(o.singleFlag);
+}
+
 class SentenceFixture : public AnalyzerTest {
  protected:
   void SetUp() override {

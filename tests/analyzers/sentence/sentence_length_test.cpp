@@ -87,14 +87,8 @@ TEST_F(SentenceLengthTest, RunStepWritesPageBlockAndRow) {
     Outcome o = Call(&Window1::SentenceLength, c.prepared, false);
     const Text row = U"Quillora: Sentence Length\t" + fw::Str(c.count) + U"\n";
     EXPECT_EQ(o.rows, row);
-    if (c.findings.empty()) {
-      EXPECT_TRUE(o.results.empty());
-      EXPECT_EQ(o.block, U"");
-    } else {
-      ASSERT_EQ(o.results.size(), 1u);
-      EXPECT_EQ(o.results[0], kTitle + E + c.findings);
-      EXPECT_EQ(o.block, kTitle + E + c.findings + E + E);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectOutcomePage(o, !c.findings.empty(), kTitle + E + c.findings,
+                                              kTitle + E + c.findings + E + E));
     EXPECT_EQ(o.name, U"Sentence Length");
     EXPECT_EQ(o.groupEnd, U"");
     EXPECT_FALSE(o.singleFlag);
@@ -108,12 +102,8 @@ TEST_F(SentenceLengthTest, SingleCheckLeavesFindingsOrNoIssueText) {
     ClearOutputs();
     Outcome o = Call(&Window1::SentenceLength, c.prepared, true, U"Sentence Length");
     EXPECT_EQ(o.single, c.findings.empty() ? Text(U"No issues identified.") : c.findings);
-    EXPECT_EQ(o.name, U"");
-    EXPECT_TRUE(o.results.empty());
-    EXPECT_EQ(o.block, U"");
-    EXPECT_EQ(o.rows, U"");
+    ExpectNoRunOutputs(o);
     EXPECT_EQ(o.groupEnd, U"");
-    EXPECT_FALSE(o.singleFlag);
   }
 }
 

@@ -154,14 +154,8 @@ TEST_F(SentenceStarterTest, RunStepWritesPageBlockRowAndGroupEnd) {
       ClearOutputs();
       Window1::Explanationboolean = lines;
       Outcome o = Call(&Window1::SentenceStarter, c.prepared, false);
-      if (body.empty()) {
-        EXPECT_TRUE(o.results.empty());
-        EXPECT_EQ(o.block, U"");
-      } else {
-        ASSERT_EQ(o.results.size(), 1u);
-        EXPECT_EQ(o.results[0], kTitle + body);
-        EXPECT_EQ(o.block, kTitle + body + E + E);
-      }
+      ASSERT_NO_FATAL_FAILURE(
+          ExpectOutcomePage(o, !body.empty(), kTitle + body, kTitle + body + E + E));
       EXPECT_EQ(o.rows, U"Quillora: Sentence Starter Issues\t" + fw::Str(c.count) + U"\n");
       EXPECT_EQ(o.name, U"Sentence Starter");
       EXPECT_EQ(o.groupEnd, U"Last Algorithm");
@@ -181,12 +175,8 @@ TEST_F(SentenceStarterTest, SingleCheckOpensWithTwoLineEnds) {
       Window1::Explanationboolean = lines;
       Outcome o = Call(&Window1::SentenceStarter, c.prepared, true, U"Sentence Starter");
       EXPECT_EQ(o.single, body.empty() ? Text(U"No issues identified.") : E + E + body);
-      EXPECT_EQ(o.name, U"");
-      EXPECT_TRUE(o.results.empty());
-      EXPECT_EQ(o.block, U"");
-      EXPECT_EQ(o.rows, U"");
+      ExpectNoRunOutputs(o);
       EXPECT_EQ(o.groupEnd, U"Last Algorithm");
-      EXPECT_FALSE(o.singleFlag);
     }
   }
 }
