@@ -18,6 +18,10 @@ class ArgumentTest : public AnalyzerTest {
   static void UseList(const char* folder) {
     UseWordLists(FixturePath((std::string("wordlists/argument/") + folder).c_str()));
   }
+
+  // The working text: `paragraphs` behind a filler paragraph, `words` words
+  // in all (see PreparedText).
+  static void PrepareParagraphs(const std::vector<const char*>& paragraphs, int64_t words);
 };
 
 using analyzertest::CaseName;
@@ -40,4 +44,12 @@ inline Text PreparedText(const std::vector<Text>& paragraphs, int64_t words) {
   const int64_t restBlanks = std::count(rest.begin(), rest.end(), U' ');
   // words = blanks + 1; one blank leads the text, the filler holds the others.
   return U" " + Filler(words - 2 - restBlanks) + rest;
+}
+
+inline void ArgumentTest::PrepareParagraphs(const std::vector<const char*>& paragraphs,
+                                            int64_t words) {
+  std::vector<Text> texts;
+  for (const char* p : paragraphs) texts.push_back(U8(p));
+  Window1::workingtext = PreparedText(texts, words);
+  ASSERT_EQ(static_cast<int64_t>(fw::Split(Window1::workingtext, U" ").size()), words);
 }

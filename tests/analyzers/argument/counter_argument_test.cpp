@@ -2,7 +2,6 @@
 // against the phrase list, run step and single check.
 #include <gtest/gtest.h>
 
-#include <cctype>
 
 #include "argument_fixture.h"
 

@@ -2,7 +2,6 @@
 // sentence, in a text of more than 1000 words.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <vector>
 
 #include "argument_fixture.h"
@@ -43,12 +42,7 @@ const std::vector<Case> kCases = {
 
 class ParagraphEndingsCases : public ArgumentTest, public ::testing::WithParamInterface<Case> {
  protected:
-  void Prepare(const Case& c) {
-    std::vector<Text> paragraphs;
-    for (const char* p : c.paragraphs) paragraphs.push_back(U8(p));
-    Window1::workingtext = PreparedText(paragraphs, c.words);
-    ASSERT_EQ(static_cast<int64_t>(fw::Split(Window1::workingtext, U" ").size()), c.words);
-  }
+  void Prepare(const Case& c) { PrepareParagraphs(c.paragraphs, c.words); }
 };
 
 TEST_P(ParagraphEndingsCases, RunStep) {

@@ -2,7 +2,6 @@
 // and a year) in a long author-date paper; fewer than four is an issue.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <vector>
 
 #include "argument_fixture.h"
@@ -60,10 +59,7 @@ const std::vector<Case> kCases = {
 class SynthesisCases : public ArgumentTest, public ::testing::WithParamInterface<Case> {
  protected:
   void Prepare(const Case& c) {
-    std::vector<Text> paragraphs;
-    for (const char* p : c.paragraphs) paragraphs.push_back(U8(p));
-    Window1::workingtext = PreparedText(paragraphs, c.words);
-    ASSERT_EQ(static_cast<int64_t>(fw::Split(Window1::workingtext, U" ").size()), c.words);
+    ASSERT_NO_FATAL_FAILURE(PrepareParagraphs(c.paragraphs, c.words));
     Window1::customNoSent = c.customNoSent;
   }
 };
