@@ -96,7 +96,8 @@ class AnalyzerTest : public ::testing::Test {
     EXPECT_EQ(Window1::QFResultTxt, U"");
     EXPECT_FALSE(Window1::singleMethodCalled);
   }
-  // ... and its text; `groupEnd` is the group-end mark it leaves.
+  // A single check leaves its text `single`, nothing of a run, and the
+  // group-end mark `groupEnd`.
   void ExpectOnlySingleOutput(const Text& single, const Text& groupEnd = U"") {
     EXPECT_EQ(Window1::singleMethodOutput, single);
     ExpectNothingOfARun();
