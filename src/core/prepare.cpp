@@ -37,25 +37,22 @@ bool Blanked(char32_t c) {
 }
 
 // Code points 1-8, 11, 12, 14-31 and 127-255 become blanks.
-Text BlankControls(const Text& t) {
-  Text out = t;
-  for (size_t i = 0; i < out.size(); ++i) {
-    if (Blanked(out[i])) out[i] = U' ';
+void BlankControls(Text& t) {
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (Blanked(t[i])) t[i] = U' ';
     if (i % kYieldEvery == kYieldEvery - 1) fw::Yield();
   }
   fw::Yield();
-  return out;
 }
 
 // Every run of blanks becomes one blank.
-Text CollapseBlanks(const Text& t) {
-  Text out;
-  out.reserve(t.size());
-  for (char32_t c : t) {
-    if (c == U' ' && !out.empty() && out.back() == U' ') continue;
-    out += c;
+void CollapseBlanks(Text& t) {
+  size_t out = 0;
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == U' ' && out > 0 && t[out - 1] == U' ') continue;
+    t[out++] = t[i];
   }
-  return out;
+  t.resize(out);
 }
 
 // Every run of line ends (one or more) becomes exactly two line ends.
@@ -132,13 +129,35 @@ std::unordered_set<Text> ShortWordsEndingInPeriod(const Text& t) {
   return words;
 }
 
-// Replace-all passes that leave the text alone when nothing matches: such a
-// pass costs one scan and no copy of the text.
-void ReplaceAllIn(Text& t, const Text& find, const Text& with) {
-  if (fw::InStr(t, find) != 0) t = fw::ReplaceAll(t, find, with);
+// The replace-all passes of the preparation, in place: matches are found
+// left to right without overlap, as by fw::ReplaceAll; with keepCase each
+// match is replaced as fw::ReplaceAllKeepCase replaces it. A pass that finds
+// nothing costs one scan; one that finds something writes into a buffer kept
+// between calls and swaps it in, so that a long text is not copied into
+// fresh memory pass after pass.
+void ReplaceAllIn(Text& t, const Text& find, const Text& with, bool keepCase = false) {
+  int64_t pos = fw::InStr(t, find);
+  if (pos == 0) return;
+  static Text buffer;
+  Text& out = buffer;
+  out.clear();
+  const int64_t n = fw::Len(find);
+  int64_t last = 1;
+  while (pos != 0) {
+    out.append(t, static_cast<size_t>(last - 1), static_cast<size_t>(pos - last));
+    if (keepCase)
+      out += fw::ReplaceAllKeepCase(t.substr(static_cast<size_t>(pos - 1), static_cast<size_t>(n)),
+                                    find, with);
+    else
+      out += with;
+    last = pos + n;
+    pos = fw::InStr(last, t, find);
+  }
+  out.append(t, static_cast<size_t>(last - 1), Text::npos);
+  t.swap(out);
 }
 void ReplaceAllKeepCaseIn(Text& t, const Text& find, const Text& with) {
-  if (fw::InStr(t, find) != 0) t = fw::ReplaceAllKeepCase(t, find, with);
+  ReplaceAllIn(t, find, with, true);
 }
 
 Text Folded(const Text& s) {
@@ -155,11 +174,11 @@ Text Window1::cleanthetext() {
 
   // Line ends unified; control characters and Latin-1 become blanks.
   Text t = fw::ReplaceLineEndings(inputtext->GetText(), eol);
-  t = BlankControls(t);
+  BlankControls(t);
 
   // One leading blank, then no two blanks in a row.
-  t = U" " + t;
-  t = CollapseBlanks(t);
+  t.insert(t.begin(), U' ');
+  CollapseBlanks(t);
   fw::Yield();
 
   // Paragraphs separated by exactly one empty line.
