@@ -14,6 +14,11 @@
 #include "core/wordlists.h"
 #include "test_support.h"
 
+// Calls an analyzer through a pointer to it. The window pointer is passed as
+// a plain value: GCC's vptr sanitizer misreads a pointer-to-member call made
+// straight through a fixture member.
+inline void CallAnalyzer(Window1* window, void (Window1::*analyzer)()) { (window->*analyzer)(); }
+
 class AnalyzerTest : public ::testing::Test {
  protected:
   using Analyzer = void (Window1::*)();
@@ -45,12 +50,12 @@ class AnalyzerTest : public ::testing::Test {
   // Runs the analyzer as one step of a run.
   void RunStep(Analyzer analyzer) {
     AsRunStep();
-    (w->*analyzer)();
+    CallAnalyzer(w, analyzer);
   }
   // Runs the analyzer as a single check, as its menu command does.
   void RunSingle(Analyzer analyzer, const Text& commandName) {
     AsSingleCheck(commandName);
-    (w->*analyzer)();
+    CallAnalyzer(w, analyzer);
   }
 
   // Back to an empty run between two calls of one test.

@@ -37,7 +37,7 @@ class ReferenceCaseTest : public ReferenceAnalyzerTest,
     const ReferenceCase& c = GetParam();
     Window1::workingtext = c.text;
     Window1::customNoSent = c.customNoSent;
-    (w->*analyzer)();
+    CallAnalyzer(w, analyzer);
   }
   // The same as a single check of the command `commandName`.
   void RunCaseAsSingleCheck(Analyzer analyzer, const Text& commandName) {
@@ -45,7 +45,7 @@ class ReferenceCaseTest : public ReferenceAnalyzerTest,
     Window1::workingtext = c.text;
     Window1::customNoSent = c.customNoSent;
     AsSingleCheck(commandName);
-    (w->*analyzer)();
+    CallAnalyzer(w, analyzer);
   }
 
   // A run step writes one page (title and findings), the same in the block,

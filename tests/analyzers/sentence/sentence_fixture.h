@@ -70,7 +70,7 @@ class SentenceFixture : public AnalyzerTest {
     Window1::workingtext = prepared;
     Window1::singleMethodCalled = single;
     if (single) w->currentAlgortihm = displayName;
-    (w->*analyzer)();
+    CallAnalyzer(w, analyzer);
     Outcome o;
     o.results = w->results;
     o.block = Window1::ProcessEverythingTextResult;
