@@ -263,7 +263,6 @@ class Window1 : public fw::Window {
   static inline Window1* open_ = nullptr;
   // The input and output areas alone: the window of programs and tests that
   // link the analysis core without the main window's own code.
-  void CreateCoreControls();
 };
 
 // Helpers of the shared text model.
