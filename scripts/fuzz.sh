@@ -6,6 +6,7 @@
 #
 #   scripts/fuzz.sh [seconds]        default 120
 #   FUZZ_JOBS=n                      parallel fuzzing processes (default 1)
+#   BUILD_JOBS=n                     parallel compile jobs (default nproc)
 #   FUZZ_KEEP=1                      merge new corpus entries back into
 #                                    tests/fuzz/corpus after a clean run
 set -euo pipefail
@@ -17,7 +18,7 @@ build=build-fuzz
 command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is missing (scripts/deps.sh)" >&2; exit 2; }
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUILLORA_FUZZ=ON -DQUILLORA_TESTS=OFF -DQUILLORA_BENCH=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target fuzz_analysis
+cmake --build "$build" -j"${BUILD_JOBS:-$(nproc)}" --target fuzz_analysis
 fuzzer="$build/tests/fuzz/fuzz_analysis"
 
 work="$(mktemp -d)"
