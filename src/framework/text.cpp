@@ -13,10 +13,7 @@ namespace fw {
 
 const Text EndOfLine = U"\n";
 
-char32_t Fold(char32_t c) {
-  if (c < 128) return (c >= U'A' && c <= U'Z') ? c + 32 : c;
-  return QChar::toCaseFolded(c);
-}
+char32_t FoldNonAscii(char32_t c) { return QChar::toCaseFolded(c); }
 
 Text FromUtf8(std::string_view in) {
   Text out;

@@ -18,8 +18,13 @@ namespace fw {
 
 using Text = std::u32string;
 
-// Simple case folding of one code point (ASCII fast path).
-char32_t Fold(char32_t c);
+// Simple case folding of one code point. ASCII, nearly all of a writer's
+// text, is folded inline; other characters through Qt's table.
+char32_t FoldNonAscii(char32_t c);
+inline char32_t Fold(char32_t c) {
+  if (c < 128) return (c >= U'A' && c <= U'Z') ? c + 32 : c;
+  return FoldNonAscii(c);
+}
 
 // The platform line end.
 extern const Text EndOfLine;
