@@ -15,25 +15,13 @@
 #include "framework/dialogs.h"
 #include "framework/menus.h"
 #include "framework/scheduler.h"
+#include "main_window_test_support.h"
 #include "test_support.h"
 
 class CommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    CreateApplicationObject();
-    w = Window1::Instance();
-    // Nothing of an earlier test may go on.
-    commands::StopEveryWorker(*w);
-    for (fw::Timer* t : {&w->Timer1, &w->Timer2, &w->Timer3, &w->Timer4}) {
-      t->SetMode(fw::Timer::Mode::Off);
-      t->SetEnabled(true);
-    }
-    Window1::ResetSharedState();
-    w->results.clear();
-    w->resultsIndex = 0;
-    w->currentAlgortihm.clear();
-    w->inputtext->SetText(U"");
-    w->outputtext->SetText(U"");
+    w = FreshMainWindow();
     w->marker->SetText(U"");
     w->ProcessingText->SetText(U"");
     w->ProcessingText->SetVisible(false);

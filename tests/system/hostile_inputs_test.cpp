@@ -22,6 +22,7 @@
 #include "framework/dialogs.h"
 #include "framework/menus.h"
 #include "framework/scheduler.h"
+#include "main_window_test_support.h"
 #include "test_support.h"
 
 namespace {
@@ -71,19 +72,7 @@ Text TwoMegabytesWithoutBlank() {
 class HostileInputsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    CreateApplicationObject();
-    w = Window1::Instance();
-    commands::StopEveryWorker(*w);
-    for (fw::Timer* t : {&w->Timer1, &w->Timer2, &w->Timer3, &w->Timer4}) {
-      t->SetMode(fw::Timer::Mode::Off);
-      t->SetEnabled(true);
-    }
-    Window1::ResetSharedState();
-    w->results.clear();
-    w->resultsIndex = 0;
-    w->currentAlgortihm.clear();
-    w->inputtext->SetText(U"");
-    w->outputtext->SetText(U"");
+    w = FreshMainWindow();
     wordlists::SetResourcesFolderForTests(QString(QUILLORA_SOURCE_DIR) + "/Resources");
     wordlists::ResetForTests();
     fw::testing::ClearMessages();

@@ -33,6 +33,7 @@ TEST(RunAnalysisProgram, IsBuiltWithTheBenchmarks) {
 #include "framework/dialogs.h"
 #include "framework/menus.h"
 #include "framework/scheduler.h"
+#include "main_window_test_support.h"
 #include "test_support.h"
 
 namespace {
@@ -122,19 +123,7 @@ struct RunCase {
 class RunAnalysisTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    CreateApplicationObject();
-    w = Window1::Instance();
-    commands::StopEveryWorker(*w);
-    for (fw::Timer* t : {&w->Timer1, &w->Timer2, &w->Timer3, &w->Timer4}) {
-      t->SetMode(fw::Timer::Mode::Off);
-      t->SetEnabled(true);
-    }
-    Window1::ResetSharedState();
-    w->results.clear();
-    w->resultsIndex = 0;
-    w->currentAlgortihm.clear();
-    w->inputtext->SetText(U"");
-    w->outputtext->SetText(U"");
+    w = FreshMainWindow();
     UseResources(QUILLORA_INSTALLED_RESOURCES);
     fw::testing::ClearMessages();
   }
