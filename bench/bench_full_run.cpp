@@ -22,16 +22,6 @@ namespace {
 
 using Step = void (Window1::*)();
 
-// The full-run thread's order.
-const std::vector<Step> kFullRun = {
-    &Window1::ParagraphLength,     &Window1::SentenceLength,    &Window1::DoubleTransitionals,
-    &Window1::TopicSentence,       &Window1::PoorlyStructured,  &Window1::FakeTransitionals,
-    &Window1::LonelyTransitionals, &Window1::SentenceStarter,   &Window1::WhichVsThat,
-    &Window1::ThisIssue,           &Window1::FakeFriend,        &Window1::Contractions,
-    &Window1::SymbolsIssues,       &Window1::InclusiveTerms,    &Window1::MayVsMightHave,
-    &Window1::PronounCohesion,     &Window1::NumbersIssue,      &Window1::ReferencingIssues1,
-    &Window1::ReferencingIssues2,  &Window1::ChoppySentences,
-};
 
 const fw::Text& Essay(int64_t words) {
   static std::map<int64_t, fw::Text> cache;
@@ -53,7 +43,7 @@ void FullRunWithoutPauses(benchmark::State& state) {
 
     Window1::workingtext = w->cleanthetext();
     w->currentAlgortihm = U" ";
-    for (Step s : kFullRun) (w->*s)();
+    for (Step s : commands::FullRunOrder()) (w->*s)();
     if (!w->results.empty()) commands::ShowFirstPage(*w);
     pages = w->results.size();
   }

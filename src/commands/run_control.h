@@ -1,6 +1,8 @@
 // What the commands that start, end or clear analysis work share.
 #pragma once
 
+#include <span>
+
 #include "framework/text.h"
 
 class Window1;
@@ -11,6 +13,11 @@ namespace commands {
 // report, the five group runs, the final report and the idle thread), so
 // that no earlier run goes on writing into the state a new command prepares.
 void StopEveryWorker(Window1& w);
+
+// The analyzers of the full run (and of the single-page run), in the order
+// its thread calls them.
+using AnalyzerStep = void (Window1::*)();
+std::span<const AnalyzerStep> FullRunOrder();
 
 // The status line while an analyzer works.
 fw::Text StatusLine(const fw::Text& displayName);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/quillora.h"
+#include "commands/run_control.h"
 #include "core/window1.h"
 
 namespace {
@@ -101,3 +102,5 @@ void Window1::TextualAnalyzeThread_Run() { RunWithPausesAfter(*this, kTextualGro
 
 // Started by every single check, which runs its analyzer on the main thread.
 void Window1::SingleMethodThread_Run() {}
+
+std::span<const commands::AnalyzerStep> commands::FullRunOrder() { return kFullRun; }
