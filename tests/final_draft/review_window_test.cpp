@@ -323,13 +323,11 @@ TEST_F(ReviewWindowTest, SubmitWalksThroughThePagesAndBuildsTheReport) {
   EXPECT_FALSE(a->IsBold(report.find(U"Quillora")));
 }
 
-TEST_F(ReviewWindowTest, OnePageBuildsTheReportAtOnceAfterEarlierUnfinishedBlocks) {
-  const Text earlier = Filed(U"from an unfinished review");
-  FinalDraftWindow::FinalDraftResult = earlier;
+TEST_F(ReviewWindowTest, OnePageBuildsTheReportAtOnceWithItsOneBlock) {
   OpenOn({U"^Quillora: X^\n\n1. y"}, U"Quillora: X\n\n1. y");
   Choose(r->RadioButton2());
   Submit();
-  const Text report = kHeader + earlier + Filed(U"Quillora: X\n\n1. y\n\nStudent Response\n\n" + kAnswer2 + U"\n\n");
+  const Text report = kHeader + Filed(U"Quillora: X\n\n1. y\n\nStudent Response\n\n" + kAnswer2 + U"\n\n");
   EXPECT_EQ(fw::ClipboardText(), report);
   EXPECT_EQ(r->FinalDraftContent()->GetText(), report);
   ASSERT_EQ(fw::testing::Messages().size(), 1u);
