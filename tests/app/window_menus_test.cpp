@@ -161,9 +161,9 @@ TEST_F(WindowMenusTest, ExplanationAndReviewWindowsShowTheApplicationsMenus) {
   }
 }
 
-// Every shortcut of the Options menu and File > Quit's neighbours, typed in
-// each window, runs its command: the main window's commands on the main
-// window, the application's own on the application.
+// The Options menu's shortcuts, typed in each window with the focus in its
+// text area, run their commands: the main window's on the main window, the
+// application's own on the application.
 TEST_F(WindowMenusTest, ShortcutsWorkFromEveryWindowAsFromTheMainWindow) {
   const std::vector<Text> pages = {U"^Quillora: One^\nfirst", U"^Quillora: Two^\nsecond",
                                    U"^Quillora: Three^\nthird"};
