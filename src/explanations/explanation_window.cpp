@@ -51,6 +51,9 @@ void ExplanationWindow::Layout() {
   qwindow()->setMinimumSize(64, 64);
   qwindow()->setMaximumSize(32000, 32000);
   SetTitle(U"Explanations");
+  // Designed with the menu bar visible: the application's menus and their
+  // shortcuts work from this window too.
+  ShowAppMenuBar();
 }
 
 void ExplanationWindow::CreateControls() { _CreateControls0(); }

@@ -82,6 +82,9 @@ void FinalDraftWindow::Layout() {
   qwindow()->setMinimumSize(64, 64);
   qwindow()->setMaximumSize(32000, 32000);
   SetTitle(U"Final Report Evaluation");
+  // Designed with the menu bar visible: the application's menus and their
+  // shortcuts work from this window too.
+  ShowAppMenuBar();
 }
 
 void FinalDraftWindow::CreateControls() { _CreateControls0(); }

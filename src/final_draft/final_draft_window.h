@@ -25,7 +25,8 @@ class FinalDraftWindow : public fw::Window {
 
   // The final report as it grows: one filed block per press of Submit. One
   // text for the whole program run; it outlives every review window and is
-  // emptied only once a final report has been built.
+  // emptied when a final-report run starts and once its report has been
+  // built.
   static inline fw::Text FinalDraftResult;
 
   // ---- Controls ----

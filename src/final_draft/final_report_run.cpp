@@ -49,6 +49,12 @@ bool Quillora::_AnalyzeFinalReportDraft_Action() {
   Window1& w = *Window1::Instance();
   commands::StopEveryWorker(w);
 
+  // A new run starts a fresh review and a fresh report: the review of an
+  // earlier run, finished or not, goes with its pages, and nothing it filed
+  // stands in the new report.
+  if (FinalDraftWindow* old = FinalDraftWindow::Existing()) old->Close();
+  FinalDraftWindow::FinalDraftResult.clear();
+
   w.Timer2.SetEnabled(true);
   w.Timer1.SetEnabled(false);
   w.Timer3.SetEnabled(false);

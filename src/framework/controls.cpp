@@ -369,7 +369,16 @@ int TextArea::ScrollPosition() const {
 
 void TextArea::SetScrollPosition(int line) {
   QScrollBar* sb = edit()->verticalScrollBar();
-  if (line <= 0) {
+  if (line < 0) {
+    // The end of the content in view. Qt lays a long text out in steps and
+    // widens the scroll range as it goes: the whole text is laid out now and
+    // the area told its full size, so that the range reaches the end.
+    QAbstractTextDocumentLayout* layout = edit()->document()->documentLayout();
+    emit layout->documentSizeChanged(layout->documentSize());
+    sb->setValue(sb->maximum());
+    return;
+  }
+  if (line == 0) {
     sb->setValue(0);
     return;
   }

@@ -113,7 +113,8 @@ class TextArea : public Control {
   bool ReadOnly() const;
   void SetReadOnly(bool ro);
 
-  // First visible line (0 = the top); a negative value scrolls to the top.
+  // First visible line (0 = the top); setting a negative value brings the
+  // end of the content into view.
   int ScrollPosition() const;
   void SetScrollPosition(int line);
 

@@ -152,6 +152,10 @@ void Window::SetMenuBar(std::shared_ptr<MenuBar> bar) {
   SetSize(Width(), contentH);
 }
 
+void Window::ShowAppMenuBar() {
+  if (MenuBar* bar = AppMenuBar()) SetMenuBar(std::shared_ptr<MenuBar>(std::shared_ptr<void>(), bar));
+}
+
 void Window::AddMenuHandler(const Text& name, MenuHandler h) {
   handlers_[name] = [h = std::move(h)](int64_t) { return h ? h() : false; };
 }

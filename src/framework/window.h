@@ -54,6 +54,10 @@ class Window {
   // it is shown as this window's Qt menu bar.
   void SetMenuBar(std::shared_ptr<MenuBar> bar);
   MenuBar* GetMenuBar() const { return bar_.get(); }
+  // A window whose design has its menu bar visible shows the application's
+  // menu bar (which the application keeps for its whole run); nothing when
+  // the application has none.
+  void ShowAppMenuBar();
   QMenuBar* qmenuBar() const;
 
   // Binds a handler to a menu-item name for this window.

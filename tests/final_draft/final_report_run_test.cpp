@@ -301,6 +301,9 @@ TEST_F(FinalReportRunTest, ASecondCommandDuringTheRunStartsItAfresh) {
   fw::testing::ClearMessages();
 
   StartFinalReport();
+  // The review of the earlier run is closed and its block dropped.
+  EXPECT_EQ(Review(), nullptr);
+  EXPECT_EQ(FinalDraftWindow::FinalDraftResult, U"");
   ASSERT_TRUE(fw::testing::RunUntil([&] { return w->results.size() >= 2; }, 120000));
   EXPECT_TRUE(w->FinalDraftThread.IsRunning());
 
@@ -315,12 +318,68 @@ TEST_F(FinalReportRunTest, ASecondCommandDuringTheRunStartsItAfresh) {
   EXPECT_EQ(w->results, pages);
   ASSERT_EQ(fw::testing::Messages().size(), 1u);
   EXPECT_EQ(fw::testing::Messages()[0], kDoneMessage);
-  // The open review window shows page 1 of the new pages; the earlier
-  // block stays filed.
-  EXPECT_EQ(Review(), r);
+  // A fresh review window on page 1 of the new pages, nothing filed yet.
+  r = Review();
+  ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->Label1()->GetText(), U"\n1  of  " + fw::Str(static_cast<int64_t>(pages.size())));
   EXPECT_EQ(r->FinalDraftContent()->GetText(), Shown(pages[0]));
-  EXPECT_EQ(FinalDraftWindow::FinalDraftResult, filed);
+  EXPECT_FALSE(r->RadioButton1()->Value());
+  EXPECT_FALSE(r->SubmitButton()->Enabled());
+  EXPECT_EQ(FinalDraftWindow::FinalDraftResult, U"");
+}
+
+// A review abandoned after one page, then a second run answered to its end:
+// the report holds exactly one block per page of the second run, in page
+// order, whether the writer closed the old review window or left it open.
+TEST_F(FinalReportRunTest, AReportHoldsOnlyTheBlocksOfItsOwnRun) {
+  const Text firstEssay = SmallEssay();
+  // Fewer findings: the pages of the second run differ from the first's.
+  const Text secondEssay = Paragraph(16, U"The cat sat on the warm mat.") + U"\n\n" + U"Dogs don't run.";
+  for (const bool closedByWriter : {true, false}) {
+    SCOPED_TRACE(closedByWriter ? "old review closed by the writer" : "old review left open");
+    FinalDraftWindow::FinalDraftResult.clear();
+    fw::SetClipboardText(U"untouched");
+
+    const std::vector<Text> first = PagesOf(firstEssay);
+    ASSERT_GE(first.size(), 2u);
+    FinalDraftWindow* old = Review();
+    ASSERT_NE(old, nullptr);
+    old->RadioButton1()->radio()->click();
+    old->SubmitButton()->Push();  // page 1 filed, then abandoned on page 2
+    ASSERT_FALSE(FinalDraftWindow::FinalDraftResult.empty());
+    if (closedByWriter) old->qwindow()->close();
+
+    w->inputtext->SetText(secondEssay);
+    StartFinalReport();
+    // No review with live choices stays open while the new run works.
+    EXPECT_EQ(Review(), nullptr);
+    ASSERT_TRUE(WaitForEnd());
+    const std::vector<Text> second = w->results;
+    ASSERT_GE(second.size(), 2u);
+    ASSERT_NE(second, first);
+
+    FinalDraftWindow* r = Review();
+    ASSERT_NE(r, nullptr);
+    Text blocks;
+    for (size_t i = 0; i < second.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(r->FinalDraftContent()->GetText(), Shown(second[i]));
+      r->RadioButton3()->radio()->click();
+      blocks += U"\n\n" + Shown(second[i]) + U"\n\nStudent Response\n\nThis issue is not relevant to my paper.\n\n\n\n" +
+                kDashes + U"\n" + kDashes + U"\n\n";
+      r->SubmitButton()->Push();
+    }
+    const Text report = fw::ClipboardText();
+    EXPECT_EQ(report, kHeader + blocks);
+    // One block per page: two separator lines after each.
+    size_t separators = 0;
+    for (size_t at = report.find(kDashes); at != Text::npos; at = report.find(kDashes, at + 1)) ++separators;
+    EXPECT_EQ(separators, 2 * second.size());
+    EXPECT_EQ(r->FinalDraftContent()->GetText(), report);
+    EXPECT_EQ(FinalDraftWindow::FinalDraftResult, U"");
+    r->Close();
+    fw::testing::ClearMessages();
+  }
 }
 
 TEST_F(FinalReportRunTest, TheCommandStopsEveryOtherRun) {

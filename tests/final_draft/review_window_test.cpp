@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <QTextEdit>
+
+#include <functional>
 
 #include "app/quillora.h"
 #include "core/window1.h"
@@ -238,6 +241,41 @@ TEST_F(ReviewWindowTest, OtherAndTheComment) {
   EXPECT_EQ(r->FinalDraftContent()->GetText(), U"Another page\n\nStudent Response\n\n\n\n");
 }
 
+// On a page longer than the content area, every answer brings the end of
+// the block into view: "Student Response" and the answer under it.
+TEST_F(ReviewWindowTest, TheAnswerIsInViewOnALongPage) {
+  Text page = U"Quillora: Sentence Length\n\n";
+  for (int i = 1; i <= 120; ++i) page += fw::Str(i) + U". A sentence that the check found too long.\n\n";
+  // Whether the character at that offset is in the visible part of the area.
+  auto inView = [&](int64_t offset) {
+    QTextEdit* e = r->FinalDraftContent()->edit();
+    QTextCursor c(e->document());
+    c.setPosition(static_cast<int>(offset));
+    return e->viewport()->rect().contains(e->cursorRect(c));
+  };
+  const struct {
+    const char* what;
+    std::function<void()> answer;
+    Text shown;  // the answer under "Student Response"
+  } kCases[] = {
+      {"fixed answer", [&] { Choose(r->RadioButton2()); }, kAnswer2},
+      {"Other", [&] { Choose(r->RadioButton4()); }, U""},
+      {"comment", [&] { Comment(U" I meant it."); }, U" I meant it."},
+  };
+  OpenOn({page, U"next"}, page);
+  ASSERT_TRUE(inView(0));
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    r->FinalDraftContent()->SetScrollPosition(0);
+    c.answer();
+    const Text block = r->FinalDraftContent()->GetText();
+    ASSERT_EQ(block, page + U"\n\nStudent Response\n\n" + c.shown + U"\n\n");
+    EXPECT_FALSE(inView(0));
+    EXPECT_TRUE(inView(static_cast<int64_t>(block.rfind(U"Student Response"))));
+    EXPECT_TRUE(inView(static_cast<int64_t>(block.size())));
+  }
+}
+
 TEST_F(ReviewWindowTest, TextTypedIntoTheContentAreaStaysUntilTheNextChoice) {
   w->outputtext->SetText(U"Page");
   Choose(r->RadioButton1());
@@ -323,13 +361,11 @@ TEST_F(ReviewWindowTest, SubmitWalksThroughThePagesAndBuildsTheReport) {
   EXPECT_FALSE(a->IsBold(report.find(U"Quillora")));
 }
 
-TEST_F(ReviewWindowTest, OnePageBuildsTheReportAtOnceAfterEarlierUnfinishedBlocks) {
-  const Text earlier = Filed(U"from an unfinished review");
-  FinalDraftWindow::FinalDraftResult = earlier;
+TEST_F(ReviewWindowTest, OnePageBuildsTheReportAtOnceWithItsOneBlock) {
   OpenOn({U"^Quillora: X^\n\n1. y"}, U"Quillora: X\n\n1. y");
   Choose(r->RadioButton2());
   Submit();
-  const Text report = kHeader + earlier + Filed(U"Quillora: X\n\n1. y\n\nStudent Response\n\n" + kAnswer2 + U"\n\n");
+  const Text report = kHeader + Filed(U"Quillora: X\n\n1. y\n\nStudent Response\n\n" + kAnswer2 + U"\n\n");
   EXPECT_EQ(fw::ClipboardText(), report);
   EXPECT_EQ(r->FinalDraftContent()->GetText(), report);
   ASSERT_EQ(fw::testing::Messages().size(), 1u);

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include <memory>
@@ -147,10 +148,30 @@ TEST_F(ControlsTest, FontsReadOnlyAndScrollPosition) {
   a.SetText(many);
   win->Show();
   QCoreApplication::processEvents();
+  // Whether the end of the text is in view.
+  auto endInView = [&] {
+    QTextCursor end(a.edit()->document());
+    end.movePosition(QTextCursor::End);
+    return a.edit()->viewport()->rect().contains(a.edit()->cursorRect(end));
+  };
+  ASSERT_FALSE(endInView());
   a.SetScrollPosition(50);
   EXPECT_EQ(a.ScrollPosition(), 50);
-  a.SetScrollPosition(-1);  // scrolls to the top
+  EXPECT_FALSE(endInView());
+  a.SetScrollPosition(-1);  // the end of the content in view
+  EXPECT_GT(a.ScrollPosition(), 190);
+  EXPECT_TRUE(endInView());
+  a.SetScrollPosition(0);
   EXPECT_EQ(a.ScrollPosition(), 0);
+
+  // Straight after the text is replaced, before the event loop has run: a
+  // long text is laid out in steps, and the end must still come into view.
+  Text longer;
+  for (int i = 0; i < 5000; ++i) longer += U"a longer line of text, number " + fw::Str(i) + U"\n";
+  a.SetText(longer);
+  a.SetScrollPosition(-1);
+  EXPECT_TRUE(endInView());
+  EXPECT_GT(a.ScrollPosition(), 4990);
 }
 
 TEST_F(ControlsTest, GeometryIsInWindowCoordinatesInsideContainers) {
