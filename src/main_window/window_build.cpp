@@ -128,21 +128,23 @@ void Window1::_CreateControls0() {
   TabPanel1 = new fw::TabPanel(c, {U"Original Text", U"Results"});
   TabPanel1->widget()->setObjectName("TabPanel1");
   TabPanel1->SetGeometry(46, 75, 1167, 525);
+  // The panel and the areas in its place grow and shrink with the window,
+  // keeping their distances to all four edges: every line stays in reach.
+  TabPanel1->SetLocks(true, true, true, true);
   TabPanel1->Change = [this] { TabPanel1_Change(); };
   QWidget* page1 = TabPanel1->Page(0);
 
   Canvas2 = new fw::Canvas(page1);
   Canvas2->widget()->setObjectName("Canvas2");
   Canvas2->SetGeometry(46, 105, 1165, 495);
+  Canvas2->SetLocks(true, true, true, true);
   Canvas2->SetTransparent(false);
   Canvas2->widget()->setFocusPolicy(Qt::NoFocus);
   Canvas2->MouseDown = [this](int x, int y) { return Canvas2_MouseDown(x, y); };
   Canvas2->Paint = [this](fw::Graphics& g) { Canvas2_Paint(g); };
 
   inputtext = Area(page1, "inputtext", 46, 105, 1165, 495, U"", true);
-  // The input area grows and shrinks with the window's height; the output
-  // area keeps its distances to the right and bottom edges.
-  inputtext->SetLocks(true, true, false, true);
+  inputtext->SetLocks(true, true, true, true);
   inputtext->TextChange = [this] { inputtext_TextChange(); };
   inputtext->MouseDown = [this](int x, int y) { return inputtext_MouseDown(x, y); };
   // The placeholder lies in front of the input area.
@@ -150,7 +152,9 @@ void Window1::_CreateControls0() {
 
   outputtext = Area(c, "outputtext", 48, -101, 210, 53,
                     U"The analysis of your text will appear here.", false);
-  outputtext->SetLocks(false, false, true, true);
+  // Laid over the input area, it keeps the input area's distances to the
+  // edges, so that it stays in that place at every later size.
+  outputtext->SetLocks(true, true, true, true);
 
   ShowFile = Button(c, "ShowFile", 412, -81, 125, 33, U"asc", hidden, true);
   ShowFile->Action = [this] { ShowFile_Action(); };
@@ -198,6 +202,7 @@ void Window1::_CreateControls0() {
   alltheoutputs = Area(c, "alltheoutputs", 763, -127, 168, 100, U"", false);
   rejectedoutput = Area(c, "rejectedoutput", 549, -81, 210, 53,
                         U"The errors detected by the program that you rejected.\r\r", false);
+  rejectedoutput->SetLocks(true, true, true, true);
 
   showRejected = Button(c, "showRejected", 928, -76, 191, 22, U"Rejection Pile", hidden, false);
   showRejected->Action = [this] { showRejected_Action(); };
