@@ -147,6 +147,9 @@ void Window1::_CreateControls0() {
   inputtext->SetLocks(true, true, true, true);
   inputtext->TextChange = [this] { inputtext_TextChange(); };
   inputtext->MouseDown = [this](int x, int y) { return inputtext_MouseDown(x, y); };
+  // Its context menu is the copy of the Edit menu that the mouse-down
+  // handler pops up; the text area's own menu must not follow it.
+  inputtext->edit()->setContextMenuPolicy(Qt::PreventContextMenu);
   // The placeholder lies in front of the input area.
   Canvas2->widget()->raise();
 
