@@ -2,6 +2,7 @@
 // its forty controls with their places, captions, states and events.
 #include <QCheckBox>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QMainWindow>
 #include <QTextEdit>
 #include <QWidget>
@@ -32,15 +33,39 @@ void SetUpTextArea(fw::TextArea* a, const char* name, bool statusLine) {
   e->setLineWrapMode(QTextEdit::WidgetWidth);
   e->setAlignment(Qt::AlignLeft);
   if (statusLine) {
-    // Borderless and transparent: it reads as a line of status text.
+    // Borderless and transparent: it reads as a line of status text, which
+    // never wraps and never scrolls.
     e->setFrameStyle(QFrame::NoFrame);
     e->setAttribute(Qt::WA_TranslucentBackground);
     e->viewport()->setAutoFillBackground(false);
     e->setStyleSheet("QTextEdit { background: transparent; color: black; }");
+    e->setLineWrapMode(QTextEdit::NoWrap);
+    e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   } else {
     e->setStyleSheet("QTextEdit { background: white; color: black; }");
     mainwindow::UseConsolas(a);
   }
+}
+
+// The widest text the status line shows: "Processing ", the longest display
+// name of an analyzer and " Please Wait...".
+const QString kLongestStatus = "Processing Problematic Reference Positioning Please Wait...";
+
+// The status line keeps the system font, at the largest size (the platform's
+// default at most, in steps of half a point) at which the longest status
+// text fits its one line, so that every status is read whole.
+void FitStatusLine(fw::TextArea* status) {
+  QTextEdit* e = status->edit();
+  const qreal margin = e->document()->documentMargin();
+  const qreal width = status->Width() - 2 * margin - 1;  // the caret's pixel at the end
+  const qreal height = status->Height() - 2 * margin;
+  QFont f = e->font();
+  for (qreal points = f.pointSizeF(); points > 1; points -= 0.5) {
+    f.setPointSizeF(points);
+    const QFontMetricsF m(f);
+    if (m.horizontalAdvance(kLongestStatus) <= width && m.height() <= height) break;
+  }
+  e->setFont(f);
 }
 
 fw::PushButton* Button(QWidget* parent, const char* name, int left, int top, int width,
@@ -246,6 +271,7 @@ void Window1::_CreateControls0() {
   SetUpTimer(Timer1, 1000, [this] { Timer1_Action(); });
 
   ProcessingText = Area(c, "ProcessingText", 459, 52, 340, 22, U"", false, true);
+  FitStatusLine(ProcessingText);
 
   SetUpThread(FinalDraftThread, [this] { FinalDraftThread_Run(); });
 }
