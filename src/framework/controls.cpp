@@ -43,8 +43,9 @@ bool IsContextualClick() { return g_contextualClick; }
 class EdgeLocks;
 
 // Where a locked control was last placed and for which size of its content
-// area; its place at any other size follows from these alone, so rounding,
-// sizes cut to zero and the order of resizes never add up.
+// area. Its place at any other size follows from these alone, never from its
+// place before the resize, so sizes cut to zero and the order of resizes
+// leave no drift behind.
 struct Control::Anchor {
   QPointer<EdgeLocks> locks;
   QPointer<QWidget> widget;
@@ -74,7 +75,9 @@ class EdgeLocks : public QObject {
   void Add(Control* c) {
     if (std::find(controls_.begin(), controls_.end(), c) == controls_.end()) controls_.push_back(c);
   }
-  void Remove(Control* c) { controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end()); }
+  void Remove(Control* c) {
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+  }
 
   bool eventFilter(QObject* obj, QEvent* e) override {
     if (obj != area_ || e->type() != QEvent::Resize) return false;

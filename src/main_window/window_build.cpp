@@ -49,7 +49,8 @@ void SetUpTextArea(fw::TextArea* a, const char* name, bool statusLine) {
 
 // The widest text the status line shows: "Processing ", the longest display
 // name of an analyzer and " Please Wait...".
-const QString kLongestStatus = "Processing Problematic Reference Positioning Please Wait...";
+constexpr const char* kLongestStatus =
+    "Processing Problematic Reference Positioning Please Wait...";
 
 // The status line keeps the system font, at the largest size (the platform's
 // default at most, in steps of half a point) at which the longest status
@@ -63,7 +64,8 @@ void FitStatusLine(fw::TextArea* status) {
   for (qreal points = f.pointSizeF(); points > 1; points -= 0.5) {
     f.setPointSizeF(points);
     const QFontMetricsF m(f);
-    if (m.horizontalAdvance(kLongestStatus) <= width && m.height() <= height) break;
+    if (m.horizontalAdvance(QString::fromLatin1(kLongestStatus)) <= width && m.height() <= height)
+      break;
   }
   e->setFont(f);
 }

@@ -39,10 +39,11 @@ void Commands(const fw::MenuItem* item, std::vector<Text>* out) {
     return ::testing::AssertionFailure() << "more than one line";
   const qreal width = layout->lineAt(0).naturalTextWidth() + 2 * d->documentMargin();
   if (width > e->viewport()->width())
-    return ::testing::AssertionFailure() << "text " << width << " wide in " << e->viewport()->width();
+    return ::testing::AssertionFailure()
+           << "text " << width << " wide in " << e->viewport()->width();
   if (size.height() > e->viewport()->height())
-    return ::testing::AssertionFailure() << "text " << size.height() << " high in "
-                                         << e->viewport()->height();
+    return ::testing::AssertionFailure()
+           << "text " << size.height() << " high in " << e->viewport()->height();
   if (e->verticalScrollBar()->isVisibleTo(e) || e->horizontalScrollBar()->isVisibleTo(e))
     return ::testing::AssertionFailure() << "a scroll bar shows";
   return ::testing::AssertionSuccess();

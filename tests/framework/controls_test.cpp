@@ -625,7 +625,7 @@ TEST_F(ControlsTest, LockedControlsLandAtOnePlaceWhateverTheResizes) {
   struct Case {
     const char* name;
     std::vector<QSize> sizes;  // the content sizes in turn; the last one counts
-    int placeAfter;            // index of the size after which the areas are placed again; -1: never
+    int placeAfter;            // the areas are placed again after this size; -1: never
   };
   const Case cases[] = {
       {"grow", {{1400, 900}}, -1},
@@ -640,7 +640,8 @@ TEST_F(ControlsTest, LockedControlsLandAtOnePlaceWhateverTheResizes) {
   struct Lock {
     bool left, top, right, bottom;
   };
-  const Lock locks[] = {{true, true, true, true}, {true, true, false, true}, {false, false, true, true}};
+  const Lock locks[] = {
+      {true, true, true, true}, {true, true, false, true}, {false, false, true, true}};
   win->Show();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -669,10 +670,12 @@ TEST_F(ControlsTest, LockedControlsLandAtOnePlaceWhateverTheResizes) {
       }
     }
     const int dw = c.sizes.back().width() - 1258, dh = c.sizes.back().height() - 620;
-    const QRect want[] = {{10, 20, 300 + dw, 200 + dh}, {10, 20, 300, 200 + dh}, {10 + dw, 20 + dh, 300, 200}};
+    const QRect want[] = {
+        {10, 20, 300 + dw, 200 + dh}, {10, 20, 300, 200 + dh}, {10 + dw, 20 + dh, 300, 200}};
     for (size_t k = 0; k < areas.size(); ++k) {
       SCOPED_TRACE(k);
-      for (fw::TextArea* a : {areas[k].get(), c.placeAfter >= 0 ? copies[k].get() : areas[k].get()}) {
+      for (fw::TextArea* a :
+           {areas[k].get(), c.placeAfter >= 0 ? copies[k].get() : areas[k].get()}) {
         EXPECT_EQ(QRect(a->Left(), a->Top(), a->Width(), a->Height()), want[k]);
         // Shown with the size it has, or none where it has none.
         EXPECT_EQ(a->widget()->size(), want[k].size().expandedTo(QSize(0, 0)));

@@ -111,7 +111,8 @@ struct TypedCase {
 
 void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
 
-class SentenceTyping : public SentenceDialogTest, public ::testing::WithParamInterface<TypedCase> {};
+class SentenceTyping : public SentenceDialogTest,
+                       public ::testing::WithParamInterface<TypedCase> {};
 
 // Typing at once replaces the "3", and Enter confirms it once.
 TEST_P(SentenceTyping, TypedNumberReplacesTheThree) {
