@@ -40,8 +40,83 @@ bool IsContextualClick() { return g_contextualClick; }
 
 // ---- Control ----
 
+class EdgeLocks;
+
+// Where a locked control was last placed and for which size of its content
+// area. Its place at any other size follows from these alone, never from its
+// place before the resize, so sizes cut to zero and the order of resizes
+// leave no drift behind.
+struct Control::Anchor {
+  QPointer<EdgeLocks> locks;
+  QPointer<QWidget> widget;
+  bool left, top, right, bottom;
+  QRect placed;     // the rectangle of the last placement (its size may be below zero)
+  QSize placedFor;  // the content area's laid-out size at that placement
+  QSize laidOut;    // the control's width and height as laid out now
+};
+
+// Lays the locked controls of one content area out again whenever the area
+// changes its size.
+class EdgeLocks : public QObject {
+ public:
+  static EdgeLocks* Of(QWidget* area) {
+    // Found by name: the class has no meta-object of its own to look it up by.
+    if (auto* found = area->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly))
+      return static_cast<EdgeLocks*>(found);
+    auto* locks = new EdgeLocks(area);
+    locks->setObjectName(kName);
+    area->installEventFilter(locks);
+    return locks;
+  }
+
+  // The size the locked controls are laid out for.
+  QSize LaidOut() const { return size_; }
+
+  void Add(Control* c) {
+    if (std::find(controls_.begin(), controls_.end(), c) == controls_.end()) controls_.push_back(c);
+  }
+  void Remove(Control* c) {
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+  }
+
+  bool eventFilter(QObject* obj, QEvent* e) override {
+    if (obj != area_ || e->type() != QEvent::Resize) return false;
+    size_ = area_->size();
+    // Containers before what they contain: a locked control inside a locked
+    // container is placed against the container's new place.
+    std::vector<std::pair<int, Control*>> order;
+    for (Control* c : controls_) order.emplace_back(Depth(c->widget()), c);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [depth, c] : order) c->FollowArea(size_.width(), size_.height());
+    return false;
+  }
+
+ private:
+  static constexpr const char* kName = "fwEdgeLocks";
+
+  explicit EdgeLocks(QWidget* area) : QObject(area), area_(area), size_(area->size()) {
+    // Before the window is first laid out, its controls stand for the
+    // content size the window was given.
+    const QVariant design = area->window()->property("fwContentSize");
+    if (design.isValid()) size_ = design.toSize();
+  }
+
+  int Depth(const QWidget* w) const {
+    int depth = 0;
+    for (const QWidget* p = w; p && p != area_; p = p->parentWidget()) ++depth;
+    return depth;
+  }
+
+  QWidget* area_;
+  QSize size_;
+  std::vector<Control*> controls_;
+};
+
 Control::Control(QWidget* w) : w_(w) {}
-Control::~Control() = default;
+Control::~Control() {
+  if (anchor_ && anchor_->locks) anchor_->locks->Remove(this);
+}
 
 void Control::ParentOrigin(int* x, int* y) const {
   *x = 0;
@@ -62,84 +137,49 @@ int Control::Top() const {
   ParentOrigin(&ox, &oy);
   return w_->y() + oy;
 }
-int Control::Width() const { return w_->width(); }
-int Control::Height() const { return w_->height(); }
+int Control::Width() const { return anchor_ ? anchor_->laidOut.width() : w_->width(); }
+int Control::Height() const { return anchor_ ? anchor_->laidOut.height() : w_->height(); }
 void Control::SetLeft(int v) { SetGeometry(v, Top(), Width(), Height()); }
 void Control::SetTop(int v) { SetGeometry(Left(), v, Width(), Height()); }
 void Control::SetWidth(int v) { SetGeometry(Left(), Top(), v, Height()); }
 void Control::SetHeight(int v) { SetGeometry(Left(), Top(), Width(), v); }
 void Control::SetGeometry(int left, int top, int width, int height) {
+  if (anchor_) {
+    // A new placement: the distances to the locked edges count from here.
+    anchor_->placed = QRect(left, top, width, height);
+    if (anchor_->locks) anchor_->placedFor = anchor_->locks->LaidOut();
+    anchor_->laidOut = QSize(width, height);
+  }
+  Place(left, top, width, height);
+}
+void Control::Place(int left, int top, int width, int height) {
   int ox, oy;
   ParentOrigin(&ox, &oy);
   w_->setGeometry(left - ox, top - oy, std::max(width, 0), std::max(height, 0));
   Resized();
 }
+void Control::FollowArea(int areaWidth, int areaHeight) {
+  Anchor& a = *anchor_;
+  if (!a.widget) return;
+  const int dw = areaWidth - a.placedFor.width(), dh = areaHeight - a.placedFor.height();
+  int left = a.placed.left(), top = a.placed.top();
+  int width = a.placed.width(), height = a.placed.height();
+  if (a.right) (a.left ? width : left) += dw;
+  if (a.bottom) (a.top ? height : top) += dh;
+  a.laidOut = QSize(width, height);
+  Place(left, top, width, height);
+}
 void Control::SetFocus() { w_->setFocus(Qt::MouseFocusReason); }
-
-namespace {
-
-// Moves and sizes the locked controls of one content area by the change of
-// the area's size.
-class EdgeLocks : public QObject {
- public:
-  explicit EdgeLocks(QWidget* area) : QObject(area), area_(area), last_(area->size()) {
-    const QVariant design = area->window()->property("fwContentSize");
-    if (design.isValid()) last_ = design.toSize();
-  }
-
-  static EdgeLocks* Of(QWidget* area) {
-    // Found by name: the class has no meta-object of its own to look it up by.
-    if (auto* found = area->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly))
-      return static_cast<EdgeLocks*>(found);
-    auto* locks = new EdgeLocks(area);
-    locks->setObjectName(kName);
-    area->installEventFilter(locks);
-    return locks;
-  }
-
-  static constexpr const char* kName = "fwEdgeLocks";
-
-  struct Entry {
-    Control* control;
-    QPointer<QWidget> widget;
-    bool left, top, right, bottom;
-  };
-
-  void Set(const Entry& e) {
-    for (Entry& x : entries_)
-      if (x.control == e.control) { x = e; return; }
-    entries_.push_back(e);
-  }
-
-  bool eventFilter(QObject* obj, QEvent* e) override {
-    if (obj != area_ || e->type() != QEvent::Resize) return false;
-    const QSize now = area_->size();
-    const int dw = now.width() - last_.width(), dh = now.height() - last_.height();
-    last_ = now;
-    for (const Entry& x : entries_) {
-      if (!x.widget) continue;
-      Control* c = x.control;
-      int left = c->Left(), top = c->Top(), width = c->Width(), height = c->Height();
-      if (x.right) (x.left ? width : left) += dw;
-      if (x.bottom) (x.top ? height : top) += dh;
-      c->SetGeometry(left, top, width, height);
-    }
-    return false;
-  }
-
- private:
-  QWidget* area_;
-  QSize last_;
-  std::vector<Entry> entries_;
-};
-
-}  // namespace
 
 void Control::SetLocks(bool left, bool top, bool right, bool bottom) {
   QWidget* area = w_->parentWidget();
   if (auto* mw = qobject_cast<QMainWindow*>(w_->window())) area = mw->centralWidget();
   if (!area) return;
-  EdgeLocks::Of(area)->Set({this, w_, left, top, right, bottom});
+  EdgeLocks* locks = EdgeLocks::Of(area);
+  const QRect now(Left(), Top(), Width(), Height());
+  if (!anchor_) anchor_ = std::make_unique<Anchor>();
+  *anchor_ = {locks, w_, left, top, right, bottom, now, locks->LaidOut(), now.size()};
+  locks->Add(this);
 }
 
 bool Control::Visible() const { return !w_->isHidden(); }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "framework/text.h"
@@ -52,6 +53,11 @@ class Control {
   // Keeps the control's distance to the chosen edges of its window's content
   // area when the window is resized: locked to left and right it grows with
   // the width, locked to the right alone it moves; likewise top and bottom.
+  // The distances are those of the control's last placement (SetGeometry or
+  // a setter), so any sequence of resizes that ends at one size leaves the
+  // control at one place. A locked control's width and height read back as
+  // laid out, below zero where the window is too small for its distances
+  // (it is then shown with no size).
   void SetLocks(bool left, bool top, bool right, bool bottom);
 
   // The control's own visibility flag (a shown control inside a hidden
@@ -72,6 +78,16 @@ class Control {
   virtual void Resized() {}
 
   QWidget* w_;
+
+ private:
+  friend class EdgeLocks;
+  struct Anchor;
+  // Puts the widget at a rectangle in window coordinates; a size below zero
+  // is shown as no size.
+  void Place(int left, int top, int width, int height);
+  // Lays a locked control out for a content area of the given size.
+  void FollowArea(int areaWidth, int areaHeight);
+  std::unique_ptr<Anchor> anchor_;
 };
 
 // Horizontal alignment of a label's text.

@@ -41,6 +41,10 @@ SentenceWindow* SentenceWindow::Existing() {
 SentenceWindow::SentenceWindow() {
   Layout();
   CreateControls();
+  // It opens ready for the number: the field has the focus with its text
+  // selected, so what the writer types replaces it and Enter confirms.
+  numberField_->SetFocus();
+  numberField_->lineEdit()->selectAll();
 }
 
 SentenceWindow::~SentenceWindow() {

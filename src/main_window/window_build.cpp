@@ -2,6 +2,7 @@
 // its forty controls with their places, captions, states and events.
 #include <QCheckBox>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QMainWindow>
 #include <QTextEdit>
 #include <QWidget>
@@ -32,15 +33,41 @@ void SetUpTextArea(fw::TextArea* a, const char* name, bool statusLine) {
   e->setLineWrapMode(QTextEdit::WidgetWidth);
   e->setAlignment(Qt::AlignLeft);
   if (statusLine) {
-    // Borderless and transparent: it reads as a line of status text.
+    // Borderless and transparent: it reads as a line of status text, which
+    // never wraps and never scrolls.
     e->setFrameStyle(QFrame::NoFrame);
     e->setAttribute(Qt::WA_TranslucentBackground);
     e->viewport()->setAutoFillBackground(false);
     e->setStyleSheet("QTextEdit { background: transparent; color: black; }");
+    e->setLineWrapMode(QTextEdit::NoWrap);
+    e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   } else {
     e->setStyleSheet("QTextEdit { background: white; color: black; }");
     mainwindow::UseConsolas(a);
   }
+}
+
+// The widest text the status line shows: "Processing ", the longest display
+// name of an analyzer and " Please Wait...".
+constexpr const char* kLongestStatus =
+    "Processing Problematic Reference Positioning Please Wait...";
+
+// The status line keeps the system font, at the largest size (the platform's
+// default at most, in steps of half a point) at which the longest status
+// text fits its one line, so that every status is read whole.
+void FitStatusLine(fw::TextArea* status) {
+  QTextEdit* e = status->edit();
+  const qreal margin = e->document()->documentMargin();
+  const qreal width = status->Width() - 2 * margin - 1;  // the caret's pixel at the end
+  const qreal height = status->Height() - 2 * margin;
+  QFont f = e->font();
+  for (qreal points = f.pointSizeF(); points > 1; points -= 0.5) {
+    f.setPointSizeF(points);
+    const QFontMetricsF m(f);
+    if (m.horizontalAdvance(QString::fromLatin1(kLongestStatus)) <= width && m.height() <= height)
+      break;
+  }
+  e->setFont(f);
 }
 
 fw::PushButton* Button(QWidget* parent, const char* name, int left, int top, int width,
@@ -128,29 +155,36 @@ void Window1::_CreateControls0() {
   TabPanel1 = new fw::TabPanel(c, {U"Original Text", U"Results"});
   TabPanel1->widget()->setObjectName("TabPanel1");
   TabPanel1->SetGeometry(46, 75, 1167, 525);
+  // The panel and the areas in its place grow and shrink with the window,
+  // keeping their distances to all four edges: every line stays in reach.
+  TabPanel1->SetLocks(true, true, true, true);
   TabPanel1->Change = [this] { TabPanel1_Change(); };
   QWidget* page1 = TabPanel1->Page(0);
 
   Canvas2 = new fw::Canvas(page1);
   Canvas2->widget()->setObjectName("Canvas2");
   Canvas2->SetGeometry(46, 105, 1165, 495);
+  Canvas2->SetLocks(true, true, true, true);
   Canvas2->SetTransparent(false);
   Canvas2->widget()->setFocusPolicy(Qt::NoFocus);
   Canvas2->MouseDown = [this](int x, int y) { return Canvas2_MouseDown(x, y); };
   Canvas2->Paint = [this](fw::Graphics& g) { Canvas2_Paint(g); };
 
   inputtext = Area(page1, "inputtext", 46, 105, 1165, 495, U"", true);
-  // The input area grows and shrinks with the window's height; the output
-  // area keeps its distances to the right and bottom edges.
-  inputtext->SetLocks(true, true, false, true);
+  inputtext->SetLocks(true, true, true, true);
   inputtext->TextChange = [this] { inputtext_TextChange(); };
   inputtext->MouseDown = [this](int x, int y) { return inputtext_MouseDown(x, y); };
+  // Its context menu is the copy of the Edit menu that the mouse-down
+  // handler pops up; the text area's own menu must not follow it.
+  inputtext->edit()->setContextMenuPolicy(Qt::PreventContextMenu);
   // The placeholder lies in front of the input area.
   Canvas2->widget()->raise();
 
   outputtext = Area(c, "outputtext", 48, -101, 210, 53,
                     U"The analysis of your text will appear here.", false);
-  outputtext->SetLocks(false, false, true, true);
+  // Laid over the input area, it keeps the input area's distances to the
+  // edges, so that it stays in that place at every later size.
+  outputtext->SetLocks(true, true, true, true);
 
   ShowFile = Button(c, "ShowFile", 412, -81, 125, 33, U"asc", hidden, true);
   ShowFile->Action = [this] { ShowFile_Action(); };
@@ -198,6 +232,7 @@ void Window1::_CreateControls0() {
   alltheoutputs = Area(c, "alltheoutputs", 763, -127, 168, 100, U"", false);
   rejectedoutput = Area(c, "rejectedoutput", 549, -81, 210, 53,
                         U"The errors detected by the program that you rejected.\r\r", false);
+  rejectedoutput->SetLocks(true, true, true, true);
 
   showRejected = Button(c, "showRejected", 928, -76, 191, 22, U"Rejection Pile", hidden, false);
   showRejected->Action = [this] { showRejected_Action(); };
@@ -238,6 +273,7 @@ void Window1::_CreateControls0() {
   SetUpTimer(Timer1, 1000, [this] { Timer1_Action(); });
 
   ProcessingText = Area(c, "ProcessingText", 459, 52, 340, 22, U"", false, true);
+  FitStatusLine(ProcessingText);
 
   SetUpThread(FinalDraftThread, [this] { FinalDraftThread_Run(); });
 }

@@ -630,3 +630,79 @@ TEST_F(ControlsTest, LockedControlsFollowTheEdgesTheyAreLockedTo) {
 }
 
 }  // namespace
+
+void PrintTo(const QRect& r, std::ostream* os) {
+  *os << r.left() << "," << r.top() << " " << r.width() << "x" << r.height();
+}
+void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << "x" << s.height(); }
+
+namespace {
+
+// A locked control's place depends on the window's last size and on where
+// the control was last placed, never on the way the window got there: the
+// distances to its locked edges come back exactly after any resizes, also
+// after the window was too small for the control.
+TEST_F(ControlsTest, LockedControlsLandAtOnePlaceWhateverTheResizes) {
+  struct Case {
+    const char* name;
+    std::vector<QSize> sizes;  // the content sizes in turn; the last one counts
+    int placeAfter;            // the areas are placed again after this size; -1: never
+  };
+  const Case cases[] = {
+      {"grow", {{1400, 900}}, -1},
+      {"shrink", {{900, 400}}, -1},
+      {"grow then back", {{1600, 1000}, {1258, 620}}, -1},
+      {"too small then back", {{64, 64}, {1258, 620}}, -1},
+      {"too small then larger", {{64, 64}, {200, 90}, {1500, 800}}, -1},
+      {"placed large, then back", {{1400, 900}, {1258, 620}}, 0},
+      {"placed large, then too small, then larger", {{1400, 900}, {64, 64}, {1300, 700}}, 0},
+      {"placed while too small, then back", {{64, 64}, {1258, 620}}, 0},
+  };
+  struct Lock {
+    bool left, top, right, bottom;
+  };
+  const Lock locks[] = {
+      {true, true, true, true}, {true, true, false, true}, {false, false, true, true}};
+  win->Show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    win->SetSize(1258, 620);
+    QCoreApplication::processEvents();
+    // Each area starts at 10, 20, 300 x 200 with its locks; a reference
+    // area copies its place whenever the areas are placed again.
+    std::vector<std::unique_ptr<fw::TextArea>> areas, copies;
+    for (const Lock& l : locks) {
+      areas.push_back(std::make_unique<fw::TextArea>(win->content()));
+      areas.back()->SetGeometry(10, 20, 300, 200);
+      areas.back()->SetLocks(l.left, l.top, l.right, l.bottom);
+      copies.push_back(std::make_unique<fw::TextArea>(win->content()));
+      copies.back()->SetGeometry(500, 500, 10, 10);
+      copies.back()->SetLocks(l.left, l.top, l.right, l.bottom);
+    }
+    for (size_t i = 0; i < c.sizes.size(); ++i) {
+      win->SetSize(c.sizes[i].width(), c.sizes[i].height());
+      QCoreApplication::processEvents();
+      if (static_cast<int>(i) != c.placeAfter) continue;
+      for (size_t k = 0; k < areas.size(); ++k) {
+        copies[k]->SetLeft(areas[k]->Left());
+        copies[k]->SetTop(areas[k]->Top());
+        copies[k]->SetHeight(areas[k]->Height());
+        copies[k]->SetWidth(areas[k]->Width());
+      }
+    }
+    const int dw = c.sizes.back().width() - 1258, dh = c.sizes.back().height() - 620;
+    const QRect want[] = {
+        {10, 20, 300 + dw, 200 + dh}, {10, 20, 300, 200 + dh}, {10 + dw, 20 + dh, 300, 200}};
+    for (size_t k = 0; k < areas.size(); ++k) {
+      SCOPED_TRACE(k);
+      for (fw::TextArea* a :
+           {areas[k].get(), c.placeAfter >= 0 ? copies[k].get() : areas[k].get()}) {
+        EXPECT_EQ(QRect(a->Left(), a->Top(), a->Width(), a->Height()), want[k]);
+        // Shown with the size it has, or none where it has none.
+        EXPECT_EQ(a->widget()->size(), want[k].size().expandedTo(QSize(0, 0)));
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 // Switching between the input and output areas, the placeholder, the
 // context menu and the hidden buttons that nothing presses.
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTextEdit>
 
@@ -92,21 +94,39 @@ TEST_F(MainWindowTest, PlaceholderDrawing) {
   EXPECT_EQ(ops[2].fontSize, 25);
 }
 
-// A press of the given button in the input area, as the writer makes it.
+// A press of the given button in the input area, as the writer makes it:
+// after a right-button press the toolkit asks the area for its context menu.
 void PressInInput(Window1* w, Qt::MouseButton button) {
   QWidget* viewport = w->inputtext->edit()->viewport();
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(20, 20), viewport->mapToGlobal(QPointF(20, 20)),
-                    button, button, Qt::NoModifier);
+  const QPoint at(20, 20);
+  QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), button, button,
+                    Qt::NoModifier);
   QApplication::sendEvent(viewport, &press);
+  if (button != Qt::RightButton) return;
+  QContextMenuEvent request(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+  QApplication::sendEvent(viewport, &request);
+}
+
+// The toolkit's own menus that are open.
+int ToolkitMenusShown() {
+  int shown = 0;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (qobject_cast<QMenu*>(top) && top->isVisible()) ++shown;
+  return shown;
 }
 
 TEST_F(MainWindowTest, ContextualClickPopsUpACopyOfTheEditMenu) {
+  w->inputtext->SetText(U"My essay.");
   PressInInput(w, Qt::LeftButton);
   EXPECT_TRUE(fw::testing::PoppedUpMenus().empty());
 
+  // One menu per right-click: the copy of the Edit menu, not the text
+  // area's own menu after it.
   PressInInput(w, Qt::RightButton);
   ASSERT_EQ(fw::testing::PoppedUpMenus().size(), 1u);
   EXPECT_EQ(fw::testing::PoppedUpMenus()[0], U"EditMenu");
+  EXPECT_EQ(ToolkitMenusShown(), 0);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 
   // A fresh copy every time; the bar's own Edit menu is untouched.
   PressInInput(w, Qt::RightButton);

@@ -1,5 +1,8 @@
 // The dialog that sets the custom number of sentences.
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 
 #include "main_window/sentence_window.h"
@@ -77,6 +80,58 @@ INSTANTIATE_TEST_SUITE_P(
                       // Infinity and not-a-number are no values.
                       EntryCase{"Infinity", U"inf", false, 7},
                       EntryCase{"NotANumber", U"nan", false, 7}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Keys as the writer types them: to the widget that has the keyboard focus
+// in the dialog.
+void Type(SentenceWindow* d, Qt::Key key, const QString& text = QString()) {
+  QWidget* target = d->qwindow()->focusWidget();
+  ASSERT_NE(target, nullptr);
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &press);
+  QApplication::sendEvent(target, &release);
+}
+
+TEST_F(SentenceDialogTest, OpensReadyForTheNumber) {
+  SentenceWindow* d = SentenceWindow::Instance();
+  QCoreApplication::processEvents();
+  QLineEdit* field = d->NumberField()->lineEdit();
+  EXPECT_EQ(d->qwindow()->focusWidget(), field);
+  EXPECT_EQ(field->selectedText(), "3");
+  // The tab order stays: OK first, the field second.
+  EXPECT_EQ(d->Button1()->widget()->nextInFocusChain(), field);
+}
+
+struct TypedCase {
+  const char* name;
+  std::vector<std::pair<Qt::Key, QString>> keys;  // typed right after the dialog opened
+  int64_t stored;
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
+
+class SentenceTyping : public SentenceDialogTest,
+                       public ::testing::WithParamInterface<TypedCase> {};
+
+// Typing at once replaces the "3", and Enter confirms it once.
+TEST_P(SentenceTyping, TypedNumberReplacesTheThree) {
+  const TypedCase& c = GetParam();
+  SentenceWindow* d = SentenceWindow::Instance();
+  QCoreApplication::processEvents();
+  for (const auto& [key, text] : c.keys) Type(d, key, text);
+  Type(d, Qt::Key_Return, "\r");
+  EXPECT_EQ(Window1::customNoSent, c.stored);
+  EXPECT_EQ(fw::testing::Messages(),
+            std::vector<Text>{U"The value of the variable is now: " + fw::Str(c.stored)});
+  EXPECT_EQ(SentenceWindow::Existing(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SentenceTyping,
+    ::testing::Values(TypedCase{"OneDigit", {{Qt::Key_5, "5"}}, 5},
+                      TypedCase{"TwoDigits", {{Qt::Key_1, "1"}, {Qt::Key_2, "2"}}, 12},
+                      TypedCase{"EnterAlone", {}, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SentenceDialogTest, NewDialogStartsAtThreeAgain) {

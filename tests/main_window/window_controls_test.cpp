@@ -166,21 +166,6 @@ TEST_F(MainWindowTest, TimersAreOffAndThreadsIdle) {
   EXPECT_EQ(fw::testing::RunningThreadCount(), 0);
 }
 
-TEST_F(MainWindowTest, TallerWindowGrowsTheInputAreaOnly) {
-  w->SetSize(1258, 720);
-  EXPECT_EQ(w->content()->height(), 720);
-  EXPECT_EQ(w->inputtext->Height(), 595);
-  EXPECT_EQ(w->inputtext->Top(), 105);
-  EXPECT_EQ(w->TabPanel1->Height(), 525);
-  EXPECT_EQ(w->Canvas2->Height(), 495);
-  // The output area keeps its distances to the right and bottom edges.
-  w->SetSize(1358, 720);
-  EXPECT_EQ(w->outputtext->Left(), 148);
-  EXPECT_EQ(w->outputtext->Top(), -1);
-  EXPECT_EQ(w->outputtext->Width(), 210);
-  EXPECT_EQ(w->PreviousBtn->Left(), 943);
-}
-
 }  // namespace
 
 namespace {
