@@ -1,5 +1,6 @@
 // Fake transitionals: sentences inside a paragraph that open with a listed
 // word or phrase followed by a comma, each explained by a teaching line.
+#include <algorithm>
 #include <vector>
 
 #include "analyzers/word_choice/word_choice_util.h"
@@ -96,6 +97,70 @@ const Text* TeachingLineFor(const Text& t, const std::vector<Text>& lines) {
   return nullptr;
 }
 
+// The entries of one paragraph and the caret spans this check put into them.
+// A match that lies in a span made earlier is not wrapped again: marks never
+// nest, and a word hit again costs only the new entry.
+class MarkedEntries {
+ public:
+  const Text& text() const { return text_; }
+  bool empty() const { return text_.empty(); }
+  size_t size() const { return text_.size(); }
+  void Append(const Text& s) { text_ += s; }
+  void Clear() {
+    text_.clear();
+    spans_.clear();
+  }
+
+  // Wraps every match of t (ignoring case) at or after index `from` in
+  // carets, left to right like a replace-all, keeping the writer's
+  // characters; a match inside an earlier span is skipped.
+  void Mark(const Text& t, size_t from) {
+    const auto first = std::lower_bound(spans_.begin(), spans_.end(), from,
+                                        [](const Span& s, size_t at) { return s.open < at; });
+    auto old = first;
+    std::vector<Span> spans;  // from `from` on, at their places in the new text
+    Text tail;
+    size_t last = from, added = 0;
+    auto keepOld = [&](size_t before) {
+      for (; old != spans_.end() && old->open < before; ++old)
+        spans.push_back({old->open + added, old->close + added});
+    };
+    int64_t p = fw::InStr(static_cast<int64_t>(from) + 1, text_, t);
+    while (p > 0) {
+      const size_t at = static_cast<size_t>(p - 1), end = at + t.size();
+      keepOld(end);
+      if (!spans.empty() && spans.back().close >= at + added) {
+        // Inside a span made earlier: go on after its closing caret.
+        p = fw::InStr(static_cast<int64_t>(spans.back().close - added) + 2, text_, t);
+        continue;
+      }
+      tail.append(text_, last, at - last);
+      const size_t open = from + tail.size();
+      tail += U'^';
+      tail.append(text_, at, t.size());
+      tail += U'^';
+      spans.push_back({open, open + t.size() + 1});
+      added += 2;
+      last = end;
+      p = fw::InStr(static_cast<int64_t>(end) + 1, text_, t);
+    }
+    if (added == 0) return;
+    keepOld(Text::npos);
+    tail.append(text_, last, Text::npos);
+    text_.resize(from);
+    text_ += tail;
+    spans_.erase(first, spans_.end());
+    spans_.insert(spans_.end(), spans.begin(), spans.end());
+  }
+
+ private:
+  struct Span {
+    size_t open, close;  // indexes of the two carets
+  };
+  Text text_;
+  std::vector<Span> spans_;  // in text order, never overlapping
+};
+
 }  // namespace
 
 void Window1::FakeTransitionals() {
@@ -118,7 +183,8 @@ void Window1::FakeTransitionals() {
 
   int64_t entries = 0;
   bool report = false;
-  Text issues, output;
+  MarkedEntries issues;
+  Text output;
   for (Text& paragraph : paragraphs) {
     if (!paragraph.empty()) {
       for (const Text& t : transitionals) {
@@ -126,6 +192,9 @@ void Window1::FakeTransitionals() {
           fw::Yield();
           continue;
         }
+        // Once t is marked in every entry before, a later hit of t needs
+        // marking in its own entry only.
+        bool marked = false;
         const Text pattern = OpeningPattern(t);
         int64_t p = fw::InStr(1, paragraph, pattern);
         fw::Yield();
@@ -136,13 +205,10 @@ void Window1::FakeTransitionals() {
           const int64_t e = fw::InStr(p + 1, paragraph, U". ");
           const Text sentence = e > 0 ? fw::Mid(paragraph, p + 2, e - p) : fw::Mid(paragraph, p + 2);
           if (const Text* line = TeachingLineFor(t, teachingLines)) {
-            issues += fw::Str(entries);
-            issues += U". ";
-            issues += sentence;
-            issues += Eols(2);
-            issues += *line;
-            issues += Eols(4);
-            issues = word_choice::MarkAll(issues, t);
+            const size_t entryStart = issues.size();
+            issues.Append(fw::Str(entries) + U". " + sentence + Eols(2) + *line + Eols(4));
+            issues.Mark(t, marked ? entryStart : 0);
+            marked = true;
           }
           p = fw::InStr(p + 1, paragraph, pattern);
           fw::Yield();
@@ -151,9 +217,9 @@ void Window1::FakeTransitionals() {
       }
       if (!issues.empty()) {
         report = true;
-        paragraph = kHeading + Eols(2) + paragraph + Eols(2) + kEntriesHeading + Eols(2) + issues +
+        paragraph = kHeading + Eols(2) + paragraph + Eols(2) + kEntriesHeading + Eols(2) + issues.text() +
                     fw::EndOfLine;
-        issues.clear();
+        issues.Clear();
       }
     }
     output += fw::EndOfLine;
