@@ -1,9 +1,9 @@
 // Fake transitionals: sentences inside a paragraph that open with a listed
 // word or phrase followed by a comma, each explained by a teaching line.
-#include <algorithm>
 #include <vector>
 
 #include "analyzers/word_choice/word_choice_util.h"
+#include "core/marked_text.h"
 #include "core/window1.h"
 #include "core/wordlists.h"
 #include "framework/scheduler.h"
@@ -97,70 +97,6 @@ const Text* TeachingLineFor(const Text& t, const std::vector<Text>& lines) {
   return nullptr;
 }
 
-// The entries of one paragraph and the caret spans this check put into them.
-// A match that lies in a span made earlier is not wrapped again: marks never
-// nest, and a word hit again costs only the new entry.
-class MarkedEntries {
- public:
-  const Text& text() const { return text_; }
-  bool empty() const { return text_.empty(); }
-  size_t size() const { return text_.size(); }
-  void Append(const Text& s) { text_ += s; }
-  void Clear() {
-    text_.clear();
-    spans_.clear();
-  }
-
-  // Wraps every match of t (ignoring case) at or after index `from` in
-  // carets, left to right like a replace-all, keeping the writer's
-  // characters; a match inside an earlier span is skipped.
-  void Mark(const Text& t, size_t from) {
-    const auto first = std::lower_bound(spans_.begin(), spans_.end(), from,
-                                        [](const Span& s, size_t at) { return s.open < at; });
-    auto old = first;
-    std::vector<Span> spans;  // from `from` on, at their places in the new text
-    Text tail;
-    size_t last = from, added = 0;
-    auto keepOld = [&](size_t before) {
-      for (; old != spans_.end() && old->open < before; ++old)
-        spans.push_back({old->open + added, old->close + added});
-    };
-    int64_t p = fw::InStr(static_cast<int64_t>(from) + 1, text_, t);
-    while (p > 0) {
-      const size_t at = static_cast<size_t>(p - 1), end = at + t.size();
-      keepOld(end);
-      if (!spans.empty() && spans.back().close >= at + added) {
-        // Inside a span made earlier: go on after its closing caret.
-        p = fw::InStr(static_cast<int64_t>(spans.back().close - added) + 2, text_, t);
-        continue;
-      }
-      tail.append(text_, last, at - last);
-      const size_t open = from + tail.size();
-      tail += U'^';
-      tail.append(text_, at, t.size());
-      tail += U'^';
-      spans.push_back({open, open + t.size() + 1});
-      added += 2;
-      last = end;
-      p = fw::InStr(static_cast<int64_t>(end) + 1, text_, t);
-    }
-    if (added == 0) return;
-    keepOld(Text::npos);
-    tail.append(text_, last, Text::npos);
-    text_.resize(from);
-    text_ += tail;
-    spans_.erase(first, spans_.end());
-    spans_.insert(spans_.end(), spans.begin(), spans.end());
-  }
-
- private:
-  struct Span {
-    size_t open, close;  // indexes of the two carets
-  };
-  Text text_;
-  std::vector<Span> spans_;  // in text order, never overlapping
-};
-
 }  // namespace
 
 void Window1::FakeTransitionals() {
@@ -183,7 +119,8 @@ void Window1::FakeTransitionals() {
 
   int64_t entries = 0;
   bool report = false;
-  MarkedEntries issues;
+  // Marks never nest: a word already marked is not wrapped again.
+  textmodel::MarkedText issues;
   Text output;
   for (Text& paragraph : paragraphs) {
     if (!paragraph.empty()) {
