@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -197,17 +198,32 @@ double Seconds(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double>(d).count();
 }
 
-// Least time of a few repetitions of f (one when a single one is slow).
+// Seconds that f takes.
 template <typename F>
-double Time(F f) {
-  double best = 1e300, total = 0;
-  for (int i = 0; i < 20 && (i < 3 || total < 0.2); ++i) {
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    const double t = Seconds(std::chrono::steady_clock::now() - t0);
-    best = std::min(best, t);
-    total += t;
-    if (t > 2.0) break;
+double Timed(F f) {
+  const auto t0 = std::chrono::steady_clock::now();
+  f();
+  return Seconds(std::chrono::steady_clock::now() - t0);
+}
+
+struct Times {
+  double atN, at4N;
+};
+
+// Least times of repetitions of the step at n and at 4n, taken in turn so
+// that a busy machine slows both alike: at least five of each, more while
+// they take less than half a second together, one when the step at 4n
+// takes over two seconds. Each step returns the seconds of its timed part.
+template <typename F>
+Times LeastTimes(F stepAtN, F stepAt4N) {
+  Times best{1e300, 1e300};
+  double total = 0;
+  for (int i = 0; i < 50 && (i < 5 || total < 0.5); ++i) {
+    const double t1 = stepAtN(), t4 = stepAt4N();
+    best.atN = std::min(best.atN, t1);
+    best.at4N = std::min(best.at4N, t4);
+    total += t1 + t4;
+    if (t4 > 2.0) break;
   }
   return best;
 }
@@ -218,24 +234,36 @@ Text Prepare(const Text& pasted) {
   return w->cleanthetext();
 }
 
-double TimePrepare(const Text& pasted) {
+// Text preparation of the pasted text; pasting is not timed.
+Times TimePrepare(const Text& pastedAtN, const Text& pastedAt4N) {
   Window1* w = Window1::Instance();
-  w->inputtext->SetText(pasted);
-  return Time([w] { w->cleanthetext(); });
+  auto step = [w](const Text& pasted) {
+    return [w, &pasted] {
+      w->inputtext->SetText(pasted);
+      return Timed([w] { w->cleanthetext(); });
+    };
+  };
+  return LeastTimes(std::function<double()>(step(pastedAtN)), std::function<double()>(step(pastedAt4N)));
 }
 
 // The analyzer as its single check on the prepared text.
-double TimeSingleCheck(Analyzer a, const Text& prepared) {
+Times TimeSingleCheck(Analyzer a, const Text& preparedAtN, const Text& preparedAt4N) {
   Window1* w = Window1::Instance();
-  return Time([&] {
-    Window1::workingtext = prepared;
-    Window1::singleMethodOutput.clear();
-    Window1::singleMethodCalled = true;
-    (w->*a)();
-  });
+  auto step = [w, a](const Text& prepared) {
+    return [w, a, &prepared] {
+      return Timed([&] {
+        Window1::workingtext = prepared;
+        Window1::singleMethodOutput.clear();
+        Window1::singleMethodCalled = true;
+        (w->*a)();
+      });
+    };
+  };
+  return LeastTimes(std::function<double()>(step(preparedAtN)), std::function<double()>(step(preparedAt4N)));
 }
 
-void Row(const char* what, const char* shape, double t1, double t4) {
+void Row(const char* what, const char* shape, Times t) {
+  const double t1 = t.atN, t4 = t.at4N;
   const double ratio = t1 > 0 ? t4 / t1 : 0;
   std::printf("| %s | %s | %.2f | %.2f | %.1f%s |\n", what, shape, t1 * 1000, t4 * 1000, ratio,
               ratio > 5 ? " (above 5)" : "");
@@ -262,20 +290,20 @@ int main(int argc, char** argv) {
   Window1::Instance();
   Window1::ResetSharedState();
 
-  std::printf("n = %lld units; times in ms, least of up to 20 repetitions\n\n", static_cast<long long>(n));
+  std::printf("n = %lld units; times in ms, least of 5 to 50 repetitions taken in turn at n and 4n\n\n", static_cast<long long>(n));
   std::printf("| check | shape | time at n | time at 4n | ratio |\n|---|---|---|---|---|\n");
   for (const Shape& shape : kShapes) {
     const bool shapeChosen = only && !std::strcmp(only, shape.name);
     const Text pasted1 = shape.make(n), pasted4 = shape.make(4 * n);
     if (!only || shapeChosen || !std::strcmp(only, "prepare"))
-      Row("text preparation", shape.name, TimePrepare(pasted1), TimePrepare(pasted4));
+      Row("text preparation", shape.name, TimePrepare(pasted1, pasted4));
     const Text prepared1 = Prepare(pasted1), prepared4 = Prepare(pasted4);
     if (!only || shapeChosen)
       std::printf("| (%s: %zu and %zu characters prepared) | | | | |\n", shape.name, prepared1.size(),
                   prepared4.size());
     for (const Named& a : kAnalyzers) {
       if (only && !shapeChosen && std::strcmp(only, a.name)) continue;
-      Row(a.name, shape.name, TimeSingleCheck(a.analyzer, prepared1), TimeSingleCheck(a.analyzer, prepared4));
+      Row(a.name, shape.name, TimeSingleCheck(a.analyzer, prepared1, prepared4));
     }
   }
   return 0;

@@ -65,8 +65,10 @@ class ReferenceLines {
     auto held = withYear_.find(year);
     if (held == withYear_.end()) {
       std::vector<size_t> indexes;
-      for (size_t i = 0; i < lines_.size(); ++i)
+      for (size_t i = 0; i < lines_.size(); ++i) {
         if (fw::Contains(lines_[i], year)) indexes.push_back(i);
+        fw::Yield();
+      }
       held = withYear_.emplace(year, std::move(indexes)).first;
     }
     const std::vector<size_t>& indexes = held->second;
