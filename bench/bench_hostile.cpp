@@ -15,10 +15,10 @@
 #include <QString>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -194,16 +194,20 @@ const Shape kShapes[] = {
     {"cited paragraphs", &CitedParagraphs}, {"runs of ^ ~ .", &Runs},
 };
 
-double Seconds(std::chrono::steady_clock::duration d) {
-  return std::chrono::duration<double>(d).count();
+// CPU time of this thread in seconds: on a shared machine the time the
+// system gives to other programs would blur the ratios.
+double ThreadSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-// Seconds that f takes.
+// Seconds of CPU time that f takes.
 template <typename F>
 double Timed(F f) {
-  const auto t0 = std::chrono::steady_clock::now();
+  const double t0 = ThreadSeconds();
   f();
-  return Seconds(std::chrono::steady_clock::now() - t0);
+  return ThreadSeconds() - t0;
 }
 
 struct Times {
@@ -211,14 +215,14 @@ struct Times {
 };
 
 // Least times of repetitions of the step at n and at 4n, taken in turn so
-// that a busy machine slows both alike: at least five of each, more while
+// that a busy machine slows both alike: at least seven of each, more while
 // they take less than half a second together, one when the step at 4n
 // takes over two seconds. Each step returns the seconds of its timed part.
 template <typename F>
 Times LeastTimes(F stepAtN, F stepAt4N) {
   Times best{1e300, 1e300};
   double total = 0;
-  for (int i = 0; i < 50 && (i < 5 || total < 0.5); ++i) {
+  for (int i = 0; i < 50 && (i < 7 || total < 0.5); ++i) {
     const double t1 = stepAtN(), t4 = stepAt4N();
     best.atN = std::min(best.atN, t1);
     best.at4N = std::min(best.at4N, t4);
@@ -262,11 +266,23 @@ Times TimeSingleCheck(Analyzer a, const Text& preparedAtN, const Text& preparedA
   return LeastTimes(std::function<double()>(step(preparedAtN)), std::function<double()>(step(preparedAt4N)));
 }
 
-void Row(const char* what, const char* shape, Times t) {
-  const double t1 = t.atN, t4 = t.at4N;
-  const double ratio = t1 > 0 ? t4 / t1 : 0;
-  std::printf("| %s | %s | %.2f | %.2f | %.1f%s |\n", what, shape, t1 * 1000, t4 * 1000, ratio,
-              ratio > 5 ? " (above 5)" : "");
+double Ratio(const Times& t) { return t.atN > 0 ? t.at4N / t.atN : 0; }
+
+// One row of the table. A ratio above 5 is measured again, up to three
+// times in all, and the lowest one is kept: a burst of load on a shared
+// machine lifts one measurement, while a check whose cost grows faster than
+// its text stays above 5 every time.
+template <typename M>
+void Row(const char* what, const char* shape, M measure) {
+  Times t = measure();
+  int measured = 1;
+  for (; Ratio(t) > 5 && measured < 3; ++measured) {
+    const Times again = measure();
+    if (Ratio(again) < Ratio(t)) t = again;
+  }
+  const double ratio = Ratio(t);
+  std::printf("| %s | %s | %.2f | %.2f | %.1f%s%s |\n", what, shape, t.atN * 1000, t.at4N * 1000, ratio,
+              ratio > 5 ? " (above 5)" : "", measured > 1 ? " (measured again)" : "");
   std::fflush(stdout);
 }
 
@@ -290,20 +306,22 @@ int main(int argc, char** argv) {
   Window1::Instance();
   Window1::ResetSharedState();
 
-  std::printf("n = %lld units; times in ms, least of 5 to 50 repetitions taken in turn at n and 4n\n\n", static_cast<long long>(n));
+  std::printf("n = %lld units; times in ms of thread CPU time, least of 7 to 50 repetitions taken in turn "
+              "at n and 4n\n\n",
+              static_cast<long long>(n));
   std::printf("| check | shape | time at n | time at 4n | ratio |\n|---|---|---|---|---|\n");
   for (const Shape& shape : kShapes) {
     const bool shapeChosen = only && !std::strcmp(only, shape.name);
     const Text pasted1 = shape.make(n), pasted4 = shape.make(4 * n);
     if (!only || shapeChosen || !std::strcmp(only, "prepare"))
-      Row("text preparation", shape.name, TimePrepare(pasted1, pasted4));
+      Row("text preparation", shape.name, [&] { return TimePrepare(pasted1, pasted4); });
     const Text prepared1 = Prepare(pasted1), prepared4 = Prepare(pasted4);
     if (!only || shapeChosen)
       std::printf("| (%s: %zu and %zu characters prepared) | | | | |\n", shape.name, prepared1.size(),
                   prepared4.size());
     for (const Named& a : kAnalyzers) {
       if (only && !shapeChosen && std::strcmp(only, a.name)) continue;
-      Row(a.name, shape.name, TimeSingleCheck(a.analyzer, prepared1, prepared4));
+      Row(a.name, shape.name, [&] { return TimeSingleCheck(a.analyzer, prepared1, prepared4); });
     }
   }
   return 0;
