@@ -2,6 +2,8 @@
 // long author-date paper against the lines of its reference list. Each line
 // that a citation claims is reported and leaves the list. Ends the
 // referencing group.
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "analyzers/reference/reference_util.h"
@@ -48,6 +50,47 @@ Text AuthorOf(const Text& citation) {
   return author;
 }
 
+// The lines of the reference list, of which each citation claims the first
+// one not claimed before that holds its author and its year. The lines that
+// hold a year are found once per year, and the search for an author and year
+// goes on where the last one for them stopped: a line passed over never holds
+// them later, and a claimed line stays claimed.
+class ReferenceLines {
+ public:
+  explicit ReferenceLines(std::vector<Text> lines)
+      : lines_(std::move(lines)), claimed_(lines_.size(), false) {}
+
+  // The line claimed for author and year, or nullptr.
+  const Text* Claim(const Text& author, const Text& year) {
+    auto held = withYear_.find(year);
+    if (held == withYear_.end()) {
+      std::vector<size_t> indexes;
+      for (size_t i = 0; i < lines_.size(); ++i) {
+        if (fw::Contains(lines_[i], year)) indexes.push_back(i);
+        fw::Yield();
+      }
+      held = withYear_.emplace(year, std::move(indexes)).first;
+    }
+    const std::vector<size_t>& indexes = held->second;
+    size_t& next = resume_[{author, year}];
+    while (next < indexes.size()) {
+      const size_t i = indexes[next++];
+      if (!claimed_[i] && fw::Contains(lines_[i], author)) {
+        claimed_[i] = true;
+        return &lines_[i];
+      }
+      fw::Yield();
+    }
+    return nullptr;
+  }
+
+ private:
+  std::vector<Text> lines_;
+  std::vector<bool> claimed_;
+  std::map<Text, std::vector<size_t>> withYear_;    // indexes of the lines holding a year
+  std::map<std::pair<Text, Text>, size_t> resume_;  // author and year: next index into withYear_
+};
+
 }  // namespace
 
 void Window1::ReferenceCoordination() {
@@ -70,7 +113,7 @@ void Window1::ReferenceCoordination() {
 
   if (examine) {
     std::vector<Text> body = fw::Split(division[0], eol);
-    std::vector<Text> referenceLines = fw::Split(division[1], eol);
+    ReferenceLines referenceLines(fw::Split(division[1], eol));
     division.clear();
 
     // The last sentence of each paragraph long enough, when it holds both
@@ -113,24 +156,18 @@ void Window1::ReferenceCoordination() {
         continue;
       }
 
-      for (size_t i = 0; i < referenceLines.size(); ++i) {
-        const Text& line = referenceLines[i];
-        if (fw::Contains(line, author) && fw::Contains(line, year)) {
-          ++count;
-          output += U"Quillora identified [" + author +
-                    U"] as a lead author of a study conducted with the given date of [" + year +
-                    U"]." + eol;
-          output += U"Quillora identified multiple studies in the Reference Section that could "
-                    U"apply to this study." +
-                    eol;
-          output += U"Please just check if the following studies, from the reference section, "
-                    U"are all referred to in the paper." +
-                    eol + eol;
-          output += line + eol + eol + eol;
-          referenceLines.erase(referenceLines.begin() + static_cast<std::ptrdiff_t>(i));
-          break;
-        }
-        fw::Yield();
+      if (const Text* line = referenceLines.Claim(author, year)) {
+        ++count;
+        output += U"Quillora identified [" + author +
+                  U"] as a lead author of a study conducted with the given date of [" + year +
+                  U"]." + eol;
+        output += U"Quillora identified multiple studies in the Reference Section that could "
+                  U"apply to this study." +
+                  eol;
+        output += U"Please just check if the following studies, from the reference section, "
+                  U"are all referred to in the paper." +
+                  eol + eol;
+        output += *line + eol + eol + eol;
       }
       fw::Yield();
     }

@@ -2,6 +2,7 @@
 // "Yet", "But", "Or" or "Nor" right after the end of the sentence before
 // them, repeats every paragraph concerned and lists those sentences, each
 // with its starter marked and, when wanted, a teaching line on the starter.
+#include "core/marked_text.h"
 #include "core/window1.h"
 #include "framework/scheduler.h"
 
@@ -112,13 +113,16 @@ void Window1::SentenceStarter() {
 
   // Listing pass.
   Text output;
-  Text entryText;
+  // Marks never nest: a starter already marked is not wrapped again.
+  textmodel::MarkedText entryText;
   int64_t entryNumber = 0;
   for (Text& p : rebuiltList) {
     if (!p.empty()) {
       for (const Text& w : starters) {
         const Text key = w + U": ";
-        const Text mark = U"^" + w + U"^";
+        // Index up to which w is marked in the entries; a teaching line added
+        // after it is marked with the next entry of w.
+        size_t markedTo = 0;
         // The space form is searched onward step by step; the comma form
         // moves on by one occurrence in every step and starts over after a
         // step that found none. The loop ends at the first step whose space
@@ -143,13 +147,11 @@ void Window1::SentenceStarter() {
                 // The sentence runs from the starter to the ". " that ends it.
                 const int64_t e = fw::InStr(h + 1, p, U". ");
                 ++entryNumber;
-                entryText += fw::Str(entryNumber) + U". ";
-                entryText += e > h ? fw::Mid(p, h + 2, e - h) : fw::Mid(p, h + 2);
-                entryText = fw::ReplaceAll(entryText, w, mark);
-                if (Explanationboolean) {
-                  entryText += eol;
-                  entryText += line;
-                }
+                entryText.Append(fw::Str(entryNumber) + U". ");
+                entryText.Append(e > h ? fw::Mid(p, h + 2, e - h) : fw::Mid(p, h + 2));
+                entryText.Mark(w, markedTo, &w);
+                markedTo = entryText.size();
+                if (Explanationboolean) entryText.Append(eol + line);
               }
               fw::Yield();
             }
@@ -166,9 +168,9 @@ void Window1::SentenceStarter() {
       block += eol + eol;
       block += kEntriesHeading;
       block += eol + eol;
-      block += entryText;
+      block += entryText.text();
       p = block;
-      entryText.clear();
+      entryText.Clear();
     }
     output += eol + eol;
     output += p;

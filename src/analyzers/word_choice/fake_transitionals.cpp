@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "analyzers/word_choice/word_choice_util.h"
+#include "core/marked_text.h"
 #include "core/window1.h"
 #include "core/wordlists.h"
 #include "framework/scheduler.h"
@@ -118,7 +119,9 @@ void Window1::FakeTransitionals() {
 
   int64_t entries = 0;
   bool report = false;
-  Text issues, output;
+  // Marks never nest: a word already marked is not wrapped again.
+  textmodel::MarkedText issues;
+  Text output;
   for (Text& paragraph : paragraphs) {
     if (!paragraph.empty()) {
       for (const Text& t : transitionals) {
@@ -126,6 +129,9 @@ void Window1::FakeTransitionals() {
           fw::Yield();
           continue;
         }
+        // Once t is marked in every entry before, a later hit of t needs
+        // marking in its own entry only.
+        bool marked = false;
         const Text pattern = OpeningPattern(t);
         int64_t p = fw::InStr(1, paragraph, pattern);
         fw::Yield();
@@ -136,13 +142,10 @@ void Window1::FakeTransitionals() {
           const int64_t e = fw::InStr(p + 1, paragraph, U". ");
           const Text sentence = e > 0 ? fw::Mid(paragraph, p + 2, e - p) : fw::Mid(paragraph, p + 2);
           if (const Text* line = TeachingLineFor(t, teachingLines)) {
-            issues += fw::Str(entries);
-            issues += U". ";
-            issues += sentence;
-            issues += Eols(2);
-            issues += *line;
-            issues += Eols(4);
-            issues = word_choice::MarkAll(issues, t);
+            const size_t entryStart = issues.size();
+            issues.Append(fw::Str(entries) + U". " + sentence + Eols(2) + *line + Eols(4));
+            issues.Mark(t, marked ? entryStart : 0);
+            marked = true;
           }
           p = fw::InStr(p + 1, paragraph, pattern);
           fw::Yield();
@@ -151,9 +154,9 @@ void Window1::FakeTransitionals() {
       }
       if (!issues.empty()) {
         report = true;
-        paragraph = kHeading + Eols(2) + paragraph + Eols(2) + kEntriesHeading + Eols(2) + issues +
+        paragraph = kHeading + Eols(2) + paragraph + Eols(2) + kEntriesHeading + Eols(2) + issues.text() +
                     fw::EndOfLine;
-        issues.clear();
+        issues.Clear();
       }
     }
     output += fw::EndOfLine;

@@ -26,25 +26,6 @@ fw::Text MarkFirst(const fw::Text& s, const fw::Text& find) {
   return out;
 }
 
-fw::Text MarkAll(const fw::Text& s, const fw::Text& find) {
-  int64_t p = fw::InStr(s, find);
-  if (p == 0) return s;
-  fw::Text out;
-  out.reserve(s.size() + 16);
-  size_t last = 0;
-  while (p != 0) {
-    const size_t at = static_cast<size_t>(p - 1);
-    out.append(s, last, at - last);
-    out += U'^';
-    out.append(s, at, find.size());
-    out += U'^';
-    last = at + find.size();
-    p = fw::InStr(static_cast<int64_t>(last) + 1, s, find);
-  }
-  out.append(s, last, fw::Text::npos);
-  return out;
-}
-
 namespace {
 bool Alnum(char32_t c) { return QChar::isLetterOrNumber(c); }
 }  // namespace

@@ -13,10 +13,6 @@ fw::Text Eols(int n);
 // "The ^Chairman^". Unchanged when find is empty or not found.
 fw::Text MarkFirst(const fw::Text& s, const fw::Text& find);
 
-// Wraps every match of find (ignoring case) in carets, left to right, keeping
-// the writer's characters; what was just written is not looked at again.
-fw::Text MarkAll(const fw::Text& s, const fw::Text& find);
-
 // Replaces every match of find (ignoring case) by with, where the letters and
 // digits of with are taken, in order, from the letters and digits of the
 // match; everything else of with is written as it stands. Used for phrase

@@ -89,6 +89,17 @@ INSTANTIATE_TEST_SUITE_P(
                          Block(U"Varnel", U"2007", kVarnelOstrik) +
                              Block(U"Varnel", U"2007", kVarnel2007),
                          2},
+        // Each citation takes the first line not claimed before, whatever
+        // other authors of the same year claimed in between.
+        CoordinationCase{"AuthorsOfOneYearShareItsLines",
+                         Paper({Cite(U"(Varnel, 2007)"), Cite(U"(Ostrik, 2007)"), Cite(U"(Varnel, 2007)"),
+                                Cite(U"(Kay, 2007)"), Cite(U"(Ann, 2003)"), Cite(U"(Quenby, 2003)"),
+                                Cite(U"(Quenby, 1998)")},
+                               kSixLines),
+                         3,
+                         Block(U"Varnel", U"2007", kVarnelOstrik) + Block(U"Varnel", U"2007", kVarnel2007) +
+                             Block(U"Ann", U"2003", kQuenby2003) + Block(U"Quenby", U"1998", kQuenby1998),
+                         4},
         CoordinationCase{"NoLineMatches", Paper({Cite(U"(Yates, 2012)")}, kSixLines), 3, U"", 0},
         CoordinationCase{"ExactlyThousandWords",
                          Paper({Cite(U"(Zimmer, 2015)")}, kSixLines, 1000), 3,

@@ -18,6 +18,10 @@ const Text kAndLineMarked =
 const Text kButLine =
     U"But:  'But' joins sentences (e.g., \"Waste management is a problem in many countries, but it "
     U"can also be seen as an opportunity for development specialists.\")";
+// The same line after a later "But" entry marked its letters.
+const Text kButLineMarked =
+    U"^But^:  '^But^' joins sentences (e.g., \"Waste management is a problem in many countries, "
+    U"^But^ it can also be seen as an opportunity for development specialists.\")";
 const Text kSoLine =
     U"So:   'So' joins sentences (e.g., \"Waste management is a problem in many countries, so "
     U"development specialists need to come up with a solution.\")";
@@ -74,10 +78,10 @@ std::vector<Case> Cases() {
       {"So is marked inside also", so,
        Body({Block(so, U"1. ^So^ we al^So^ left. " + E + kSoLine)}),
        Body({Block(so, U"1. ^So^ we al^So^ left. ")}), 1},
-      {"the second entry of a starter marks the first again", andAnd,
-       Body({Block(andAnd, U"1. ^^And^^ we left. " + E + kAndLineMarked +
+      {"the second entry of a starter marks the line before it, not the marked starter", andAnd,
+       Body({Block(andAnd, U"1. ^And^ we left. " + E + kAndLineMarked +
                                U"2. ^And^ we came back. " + E + kAndLine)}),
-       Body({Block(andAnd, U"1. ^^And^^ we left. 2. ^And^ we came back. ")}), 1},
+       Body({Block(andAnd, U"1. ^And^ we left. 2. ^And^ we came back. ")}), 1},
       {"Well, Or and Nor select their own lines", others,
        // The "Or" entry marks the letters or inside "word" of the Well line.
        Body({Block(others, U"1. ^Well^ we left. " + E +
@@ -95,7 +99,7 @@ std::vector<Case> Cases() {
        Body({Block(spaceComma, U"1. ^But^ we left. ")}), 1},
       {"two space forms and a comma form list all three", twoSpaceOneComma, U"",
        Body({Block(twoSpaceOneComma,
-                   U"1. ^^^But^^^ we left. 2. ^^But^^ we came back. 3. ^But^, it rained. ")}),
+                   U"1. ^But^ we left. 2. ^But^ we came back. 3. ^But^, it rained. ")}),
        1},
       {"a starter opening a paragraph is not found",
        U" And we began in May. We left in June. " + p + U"But we came back. We stayed. ", U"",
@@ -182,16 +186,25 @@ TEST_F(SentenceStarterTest, SingleCheckOpensWithTwoLineEnds) {
 }
 
 TEST_F(SentenceStarterTest, TwoSpaceFormsAndACommaFormWithTeachingLines) {
-  // Each later "But" entry marks the letters of the earlier teaching lines.
+  // Each later "But" entry marks the letters of the teaching line before
+  // it; what is marked already is not wrapped again.
   const Text text = U" We began in May. But we left. But we came back. But, it rained. ";
-  const Text butOnce =
-      U"^But^:  '^But^' joins sentences (e.g., \"Waste management is a problem in many countries, "
-      U"^But^ it can also be seen as an opportunity for development specialists.\")";
-  const Text butTwice =
-      U"^^But^^:  '^^But^^' joins sentences (e.g., \"Waste management is a problem in many "
-      U"countries, ^^But^^ it can also be seen as an opportunity for development specialists.\")";
-  const Text entries = U"1. ^^^But^^^ we left. " + E + butTwice + U"2. ^^But^^ we came back. " + E +
-                       butOnce + U"3. ^But^, it rained. " + E + kButLine;
+  const Text entries = U"1. ^But^ we left. " + E + kButLineMarked + U"2. ^But^ we came back. " + E +
+                       kButLineMarked + U"3. ^But^, it rained. " + E + kButLine;
+  Call(&Window1::SentenceStarter, text, false);
+  ASSERT_EQ(w->results.size(), 1u);
+  EXPECT_EQ(w->results[0], kTitle + Body({Block(text, entries)}));
+}
+
+TEST_F(SentenceStarterTest, ManyEntriesOfOneStarterEachMarkedOnce) {
+  // One paragraph of many "But" sentences: however often a starter is hit,
+  // each of its places stands between one pair of carets.
+  const int hits = 300;
+  Text text = U" We began in May. ", entries;
+  for (int i = 1; i <= hits; ++i) {
+    text += U"But we came back. ";
+    entries += fw::Str(i) + U". ^But^ we came back. " + E + (i < hits ? kButLineMarked : kButLine);
+  }
   Call(&Window1::SentenceStarter, text, false);
   ASSERT_EQ(w->results.size(), 1u);
   EXPECT_EQ(w->results[0], kTitle + Body({Block(text, entries)}));

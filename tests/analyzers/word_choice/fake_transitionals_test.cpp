@@ -16,15 +16,12 @@ const Text kEntriesHeading = U"'Sentence Starter' issues from the paragraph abov
 const Text kAlsoLine =
     U"^Also^: Not a good transitional to START a sentence, but very good in the middle of a sentence. "
     U"As such, use it in the right place.";
-const Text kAlsoLineWrappedForSo =
-    U"^Al^so^^: Not a good transitional to START a sentence, but very good in the middle of a sentence. "
-    U"As such, use it in the right place.";
 const Text kButLine =
     U"And: Words like For, And, Nor, ^But^, Or, Yet, So are connectives. Use them to join sentences, NOT "
     U"to start sentences.";
-const Text kButLineTwice =
-    U"And: Words like For, And, Nor, ^^But^^, Or, Yet, So are connectives. Use them to join sentences, "
-    U"NOT to start sentences.";
+const Text kButLineAndSo =
+    U"And: Words like For, And, Nor, ^But^, Or, Yet, ^So^ are connectives. Use them to join sentences, NOT "
+    U"to start sentences.";
 const Text kForLine =
     U"And: Words like ^For^, And, Nor, But, Or, Yet, So are connectives. Use them to join sentences, NOT "
     U"to start sentences.";
@@ -47,6 +44,21 @@ struct Case {
   int count;    // frequency count
   bool report;  // a page is written
 };
+
+// One paragraph of many hits of one word and a last hit of another: every
+// word stands between one pair of carets, however often it was hit.
+Case LongParagraphCase() {
+  const int hits = 300;
+  Text paragraph = U" Opening sentence here. ", entries;
+  for (int i = 1; i <= hits; ++i) {
+    paragraph += U"But, more is here. ";
+    entries += Entry(i, U"^But^, more is here. ", kButLineAndSo);
+  }
+  paragraph += U"So, the end is here. ";
+  entries += Entry(hits + 1, U"^So^, the end is here. ", kSoLine);
+  return {"many hits in one paragraph mark each word once", paragraph, E(1) + Block(paragraph, entries) + E(3),
+          hits + 1, true};
+}
 
 std::vector<Case> Cases() {
   return {
@@ -84,10 +96,10 @@ std::vector<Case> Cases() {
       {"only hits without a teaching line: a row but no page",
        U" Start of text here. Thirdly, we go on. End of this text. ",
        E(1) + U" Start of text here. Thirdly, we go on. End of this text. " + E(3), 1, false},
-      {"a second hit of one word wraps the first entry again",
+      {"a word hit again is not marked again in earlier entries",
        U" Opening sentence here. But, first one is here. But, second one too. ",
        E(1) + Block(U" Opening sentence here. But, first one is here. But, second one too. ",
-                    Entry(1, U"^^But^^, first one is here. ", kButLineTwice) +
+                    Entry(1, U"^But^, first one is here. ", kButLine) +
                         Entry(2, U"^But^, second one too. ", kButLine)) +
            E(3),
        2, true},
@@ -125,13 +137,20 @@ std::vector<Case> Cases() {
                     Entry(1, U"^Also^, two is here. ", kAlsoLine) + Entry(2, U"^For^, one is here. ", kForLine)) +
            E(3),
        2, true},
-      {"a later word is marked inside longer words of earlier entries",
+      {"a later word inside an earlier mark stays as it is",
        U" Opening sentence here. Also, two is here. So, three is here. ",
        E(1) + Block(U" Opening sentence here. Also, two is here. So, three is here. ",
-                    Entry(1, U"^Al^so^^, two is here. ", kAlsoLineWrappedForSo) +
-                        Entry(2, U"^So^, three is here. ", kSoLine)) +
+                    Entry(1, U"^Also^, two is here. ", kAlsoLine) + Entry(2, U"^So^, three is here. ", kSoLine)) +
            E(3),
        2, true},
+      {"a later word is marked in earlier entries and inside unmarked longer words",
+       U" Opening sentence here. Also, so it goes on. So, also here now. ",
+       E(1) + Block(U" Opening sentence here. Also, so it goes on. So, also here now. ",
+                    Entry(1, U"^Also^, ^so^ it goes on. ", kAlsoLine) +
+                        Entry(2, U"^So^, al^so^ here now. ", kSoLine)) +
+           E(3),
+       2, true},
+      LongParagraphCase(),
       {"an empty list entry never counts as a hit", U" First one here. , odd start here. Last one. ", E(1), 0,
        false},
       {"an empty prepared text gives nothing but the row", U" ", E(1), 0, false},
