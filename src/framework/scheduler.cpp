@@ -15,7 +15,9 @@
 #include "framework/scheduler.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -384,16 +386,80 @@ void MainYield() {
   s.lastMainRound = NowMs();
 }
 
+bool IsUserInput(QEvent::Type t) {
+  switch (t) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::Close:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The writer's input that the window system delivers waits in Qt's event
+// loop during a pause (see ProcessWindowEvents). Input that reaches a widget
+// all the same (posted to it) is kept here and posted again after the pause.
+class InputHold : public QObject {
+ public:
+  bool eventFilter(QObject* receiver, QEvent* e) override {
+    if (!InMainPause() || !IsUserInput(e->type())) return false;
+    held_.push_back(Held{QPointer<QObject>(receiver), std::unique_ptr<QEvent>(e->clone())});
+    return true;
+  }
+  void Release() {
+    std::vector<Held> held = std::move(held_);
+    held_.clear();
+    for (Held& h : held) {
+      if (h.receiver)
+        QCoreApplication::postEvent(h.receiver, h.event.release());
+    }
+  }
+
+ private:
+  struct Held {
+    QPointer<QObject> receiver;
+    std::unique_ptr<QEvent> event;
+  };
+  std::vector<Held> held_;
+};
+
 // A pause of the main fiber, for as long as the object lives.
 class MainPause {
  public:
-  MainPause() { ++S().pauseDepth; }
+  MainPause() {
+    if (S().pauseDepth++ == 0 && QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(&Hold());
+  }
   ~MainPause() {
+    if (--S().pauseDepth > 0) return;
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(&Hold());
+    Hold().Release();
     // The main loop takes up what waited: ticks due, held-back commands.
-    if (--S().pauseDepth == 0) Kick();
+    Kick();
   }
   MainPause(const MainPause&) = delete;
   MainPause& operator=(const MainPause&) = delete;
+
+ private:
+  static InputHold& Hold() {
+    static auto* hold = new InputHold;  // lives as long as the process
+    return *hold;
+  }
 };
 
 // The event loop's window events that are waiting: paints, exposes, layout.

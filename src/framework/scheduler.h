@@ -12,10 +12,11 @@
 //   layout events are processed, so a closed menu disappears and what the
 //   command has just shown (status line, page) is drawn;
 // - no timer ticks, no writer input is delivered and no command runs until
-//   the pause ends. The writer's input waits in the event loop and is handled
-//   after the pause; a menu command or button click that still reaches the
-//   program inside the pause is held back and run from the main loop after
-//   it; a message box asked for meanwhile is shown after it as well.
+//   the pause ends. The writer's input waits in the event loop (input posted
+//   straight to a widget is kept and posted again) and is handled after the
+//   pause; a menu command or button click that still reaches the program
+//   inside the pause is held back and run from the main loop after it; a
+//   message box asked for meanwhile is shown after it as well.
 // Both clocks follow the same rule; the virtual one does not wait.
 #pragma once
 
