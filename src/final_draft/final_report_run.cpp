@@ -48,6 +48,7 @@ constexpr int kCaptionSize = 18;
 bool Quillora::_AnalyzeFinalReportDraft_Action() {
   Window1& w = *Window1::Instance();
   commands::StopEveryWorker(w);
+  commands::StopPaging(w);
 
   w.Timer2.SetEnabled(true);
   w.Timer1.SetEnabled(false);
@@ -66,7 +67,7 @@ bool Quillora::_AnalyzeFinalReportDraft_Action() {
   w.outputtext->SetText(U"");
   w.outputtext->SetVisible(false);
   w.alltheoutputs->SetText(U"");
-  w.ProcessingText->SetVisible(true);
+  commands::ShowEmptyStatusLine(w);
 
   Window1::workingtext = w.cleanthetext();
 
