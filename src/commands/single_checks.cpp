@@ -25,8 +25,7 @@ bool RunSingleCheck(Window1& w, const fw::Text& displayName, Analyzer analyzer,
   w.ProcessingText->SetText(U"");
   w.ProcessingText->SetVisible(true);
   w.ProcessingText->SetText(commands::StatusLine(w.currentAlgortihm));
-  // The earlier run's pages stay, out of reach, as its marker would name a
-  // page the output area no longer shows.
+  // The earlier run's pages stay, but the output area no longer shows them.
   commands::StopPaging(w);
   w.Timer2.SetEnabled(false);
   w.Timer1.SetEnabled(false);

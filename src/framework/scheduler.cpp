@@ -425,10 +425,8 @@ class InputHold : public QObject {
   void Release() {
     std::vector<Held> held = std::move(held_);
     held_.clear();
-    for (Held& h : held) {
-      if (h.receiver)
-        QCoreApplication::postEvent(h.receiver, h.event.release());
-    }
+    for (Held& h : held)
+      if (h.receiver) QCoreApplication::postEvent(h.receiver, h.event.release());
   }
 
  private:
@@ -443,11 +441,12 @@ class InputHold : public QObject {
 class MainPause {
  public:
   MainPause() {
-    if (S().pauseDepth++ == 0 && QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(&Hold());
+    if (S().pauseDepth++ > 0) return;
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(&Hold());
   }
   ~MainPause() {
     if (--S().pauseDepth > 0) return;
-    if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(&Hold());
+    if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(&Hold());
     Hold().Release();
     // The main loop takes up what waited: ticks due, held-back commands.
     Kick();
