@@ -38,8 +38,7 @@ bool Window1::_cleartextbtn_Action() {
   Timer4.SetEnabled(false);
   ProcessingText->SetVisible(false);
 
-  NextButton->SetEnabled(false);
-  PreviousBtn->SetEnabled(false);
+  commands::StopPaging(*this);
   Window1::Instance()->TabPanel1->SetValue(0);
   workingtext.clear();
   ClearInputText->Push();
@@ -51,8 +50,7 @@ bool Window1::_cleartextbtn_Action() {
 }
 
 bool Window1::_AnalyzePowerWords_Action() {
-  NextButton->SetEnabled(false);
-  PreviousBtn->SetEnabled(false);
+  commands::StopPaging(*this);
   power_words->Push();
   return true;
 }

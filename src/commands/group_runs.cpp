@@ -11,6 +11,7 @@ bool StartGroupRun(Window1& w, fw::Thread& groupThread) {
   // No earlier run of any kind may write into the state prepared here, nor
   // store the group-end signal of its own checks.
   commands::StopEveryWorker(w);
+  commands::StopPaging(w);
 
   Window1::Instance()->marker->SetText(U"");
   Window1::workingtext.clear();
@@ -28,7 +29,7 @@ bool StartGroupRun(Window1& w, fw::Thread& groupThread) {
   w.alltheoutputs->SetText(U"");
   w.TabPanel1->SetValue(0);
   w.TabPanel1->SetValue(1);
-  w.ProcessingText->SetVisible(true);
+  commands::ShowEmptyStatusLine(w);
   Window1::workingtext = w.cleanthetext();
   w.Timer4.SetMode(fw::Timer::Mode::Multiple);
   groupThread.Stop();

@@ -7,11 +7,13 @@
 namespace {
 
 // The common steps of a launch up to the restart of its thread: the run
-// state is reset, the Results page is brought forward with the status line,
-// the text is prepared and Timer1 polls every second.
+// state is reset, paging stops until the run shows its first page, the
+// Results page is brought forward with the status line, the text is prepared
+// and Timer1 polls every second.
 void PrepareTimer1Run(Window1& w) {
   // No earlier run of any kind may write into the state prepared here.
   commands::StopEveryWorker(w);
+  commands::StopPaging(w);
 
   Window1::Instance()->marker->SetText(U"");
   Window1::workingtext.clear();
@@ -31,7 +33,7 @@ void PrepareTimer1Run(Window1& w) {
   Window1::ProcessEverythingTextResult.clear();
   w.TabPanel1->SetValue(0);
   w.TabPanel1->SetValue(1);
-  w.ProcessingText->SetVisible(true);
+  commands::ShowEmptyStatusLine(w);
   Window1::workingtext = w.cleanthetext();
   w.Timer1.SetMode(fw::Timer::Mode::Multiple);
 }

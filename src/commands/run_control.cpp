@@ -22,6 +22,17 @@ fw::Text StatusLine(const fw::Text& displayName) {
   return U"Processing " + displayName + U" Please Wait...";
 }
 
+void StopPaging(Window1& w) {
+  w.NextButton->SetEnabled(false);
+  w.PreviousBtn->SetEnabled(false);
+  w.marker->SetText(U"");
+}
+
+void ShowEmptyStatusLine(Window1& w) {
+  w.ProcessingText->SetText(U"");
+  w.ProcessingText->SetVisible(true);
+}
+
 const fw::Text& UsageMessage() {
   static const fw::Text message = [] {
     const fw::Text& eol = fw::EndOfLine;

@@ -22,6 +22,15 @@ std::span<const AnalyzerStep> FullRunOrder();
 // The status line while an analyzer works.
 fw::Text StatusLine(const fw::Text& displayName);
 
+// Paging off while a command brings a new result: Previous and Next disabled
+// and the page marker empty, so that neither names nor reaches a page that
+// the output area does not show. The end of a paged run turns it on again.
+void StopPaging(Window1& w);
+
+// The status line of a run that is starting: shown, and empty until the
+// run's timer writes the running analyzer into it.
+void ShowEmptyStatusLine(Window1& w);
+
 // The message shown after a run that produced pages.
 const fw::Text& UsageMessage();
 

@@ -25,8 +25,8 @@ bool RunSingleCheck(Window1& w, const fw::Text& displayName, Analyzer analyzer,
   w.ProcessingText->SetText(U"");
   w.ProcessingText->SetVisible(true);
   w.ProcessingText->SetText(commands::StatusLine(w.currentAlgortihm));
-  w.NextButton->SetEnabled(false);
-  w.PreviousBtn->SetEnabled(false);
+  // The earlier run's pages stay, but the output area no longer shows them.
+  commands::StopPaging(w);
   w.Timer2.SetEnabled(false);
   w.Timer1.SetEnabled(false);
   w.Timer3.SetEnabled(true);

@@ -48,6 +48,7 @@ constexpr int kCaptionSize = 18;
 bool Quillora::_AnalyzeFinalReportDraft_Action() {
   Window1& w = *Window1::Instance();
   commands::StopEveryWorker(w);
+  commands::StopPaging(w);
 
   // A new run starts a fresh review and a fresh report: the review of an
   // earlier run, finished or not, goes with its pages, and nothing it filed
@@ -72,7 +73,7 @@ bool Quillora::_AnalyzeFinalReportDraft_Action() {
   w.outputtext->SetText(U"");
   w.outputtext->SetVisible(false);
   w.alltheoutputs->SetText(U"");
-  w.ProcessingText->SetVisible(true);
+  commands::ShowEmptyStatusLine(w);
 
   Window1::workingtext = w.cleanthetext();
 

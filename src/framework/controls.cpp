@@ -499,6 +499,14 @@ void Label::SetTextColor(uint32_t rgb) {
 PushButton::PushButton(QWidget* parent) : Control(new QPushButton(parent)) {
   button()->setAutoDefault(false);
   QObject::connect(button(), &QPushButton::clicked, button(), [this] {
+    if (InMainPause()) {
+      // A click inside a pause is a press after it, if the button is still
+      // there and enabled then.
+      detail::HoldBack([this, b = QPointer<QPushButton>(button())] {
+        if (b) Push();
+      });
+      return;
+    }
     if (Action) Guarded(Action);
   });
 }

@@ -194,7 +194,8 @@ class PushButton : public Control {
   // The default button of its window (Return presses it).
   void SetDefault(bool on);
   // Presses the button from code: runs Action exactly as a click does (a
-  // disabled button, like a click on it, does nothing).
+  // disabled button, like a click on it, does nothing). A click inside a
+  // pause of the main fiber is held back and becomes a press after it.
   void Push();
   std::function<void()> Action;
   QPushButton* button() const;

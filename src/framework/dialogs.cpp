@@ -38,7 +38,7 @@ Seams& seams() {
 }  // namespace
 
 void MsgBox(const Text& message) {
-  if (OnWorker()) {
+  if (OnWorker() || InMainPause()) {
     detail::QueueMessageForMainLoop(message);
     return;
   }

@@ -14,8 +14,9 @@ namespace fw {
 
 // Modal message box with the text and an OK button. On the main fiber it
 // returns when the writer has dismissed it; meanwhile the event loop, the
-// timers and the workers go on. Called from a worker, it is shown by the main
-// loop as soon as that runs again, and returns at once.
+// timers and the workers go on. Called from a worker, or inside a pause of
+// the main fiber, it is shown by the main loop as soon as that runs again,
+// and returns at once.
 void MsgBox(const Text& message);
 
 // The open-file dialog. ShowModal returns the chosen files in the order the

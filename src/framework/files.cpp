@@ -68,4 +68,12 @@ Text DecodeWindows1256(std::string_view bytes) {
   return out;
 }
 
+Text DecodeTextFile(std::string_view bytes) {
+  std::string_view body = bytes;
+  if (body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);
+  Text text;
+  if (TryFromUtf8(body, text)) return text;
+  return DecodeWindows1256(bytes);
+}
+
 }  // namespace fw

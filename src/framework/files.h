@@ -25,5 +25,10 @@ std::string ReadAllBytes(const QString& path);
 Text DecodeWindows1256(std::string_view bytes);
 // UTF-8; invalid bytes become U+FFFD.
 inline Text DecodeUtf8(std::string_view bytes) { return FromUtf8(bytes); }
+// A text file of either encoding a writer brings: bytes that are valid UTF-8,
+// after a byte-order mark if there is one (it is dropped), are read as UTF-8;
+// any other bytes, the mark included, as Windows-1256. ASCII reads the same
+// either way.
+Text DecodeTextFile(std::string_view bytes);
 
 }  // namespace fw

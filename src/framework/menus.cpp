@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <set>
@@ -138,6 +139,15 @@ void SetAppMenuBar(std::shared_ptr<MenuBar> bar) { M().bar = std::move(bar); }
 MenuBar* AppMenuBar() { return M().bar.get(); }
 
 bool ChooseMenuItem(const Text& name, Window* front) {
+  if (InMainPause()) {
+    // A choice that reaches the program inside a pause runs after it.
+    detail::HoldBack([name, front] {
+      const std::vector<Window*> open = Window::OpenWindows();
+      const bool frontOpen = std::find(open.begin(), open.end(), front) != open.end();
+      ChooseMenuItem(name, frontOpen ? front : nullptr);
+    });
+    return true;
+  }
   MenuItem* item = FindInBars(name, front);
   const int64_t index = item ? item->Index : MenuItem::kNoIndex;
 

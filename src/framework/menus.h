@@ -82,7 +82,9 @@ MenuBar* AppMenuBar();
 // Delivers the choice of the item of that name, as a click on it does: to
 // `front`'s handlers first when given, then as the header says. Returns
 // whether a handler (or the framework) handled it. An exception that leaves
-// a handler is shown in a message box and counts as not handled.
+// a handler is shown in a message box and counts as not handled. Inside a
+// pause of the main fiber the choice is held back until the pause is over
+// (and counts as handled).
 bool ChooseMenuItem(const Text& name, Window* front = nullptr);
 
 // The key sequence a shortcut text gives in `bar`, in Qt's portable text

@@ -8,9 +8,16 @@
 // on the main fiber. With the real clock the event loop is Qt's, driven by a
 // single-shot QTimer; with the virtual clock tests drive the same Pump() and
 // move time forward themselves.
+//
+// A sleep on the main fiber is a pause: it runs workers and processes the
+// event loop's window events (never the writer's input), while Pump, and so
+// every timer, held-back command and worker's message, waits for its end.
 #include "framework/scheduler.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -102,6 +109,10 @@ struct Sched {
   std::vector<std::unique_ptr<Fiber>> fibers;
   std::vector<std::shared_ptr<TimerState>> timers;
   std::deque<Text> pendingMessages;
+  // Commands that reached the program inside a pause, oldest first.
+  std::deque<std::function<void()>> heldBack;
+  // Nesting depth of pauses of the main fiber.
+  int pauseDepth = 0;
 
   int64_t sliceStart = 0;
   int mainYields = 0;
@@ -289,13 +300,33 @@ int64_t NextEventTime() {
   return next;
 }
 
-// One turn of the main loop: timers due, then a slice for each ready worker,
-// then messages left by workers.
+// Commands held back by a pause, in the order they arrived. One of them may
+// pause in turn; what arrives then waits for the next turn.
+void RunHeldBack() {
+  Sched& s = S();
+  while (!s.heldBack.empty() && !s.pauseDepth && !s.current) {
+    std::function<void()> command = std::move(s.heldBack.front());
+    s.heldBack.pop_front();
+    Guarded(command);
+  }
+}
+
+// One turn of the main loop: held-back commands, timers due, then a slice for
+// each ready worker, then messages left by workers. Inside a pause it does
+// nothing: the pause runs the workers itself.
 void Pump() {
-  if (S().current) return;
+  Sched& s = S();
+  if (s.current || s.pauseDepth) return;
+  RunHeldBack();
   DeliverTimers();
   RunWorkersOnce();
   FlushMessages();
+}
+
+// Whether the main loop has work at once (not waiting for a time).
+bool WorkWaiting() {
+  Sched& s = S();
+  return AnyReady() || !s.pendingMessages.empty() || !s.heldBack.empty();
 }
 
 // ---- the real clock's driver in Qt's event loop ----
@@ -314,8 +345,12 @@ class Driver : public QObject {
     if (!timer_.isActive() || timer_.remainingTime() > 0) timer_.start(0);
   }
   void Reschedule() {
-    Sched& s = S();
-    if (AnyReady() || !s.pendingMessages.empty()) {
+    if (S().pauseDepth) {
+      // The pause's end kicks the driver again.
+      timer_.stop();
+      return;
+    }
+    if (WorkWaiting()) {
       timer_.start(0);
       return;
     }
@@ -351,11 +386,110 @@ void MainYield() {
   s.lastMainRound = NowMs();
 }
 
+bool IsUserInput(QEvent::Type t) {
+  switch (t) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::Close:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The writer's input that the window system delivers waits in Qt's event
+// loop during a pause (see ProcessWindowEvents). Input that reaches a widget
+// all the same (posted to it) is kept here and posted again after the pause.
+class InputHold : public QObject {
+ public:
+  bool eventFilter(QObject* receiver, QEvent* e) override {
+    if (!InMainPause() || !IsUserInput(e->type())) return false;
+    held_.push_back(Held{QPointer<QObject>(receiver), std::unique_ptr<QEvent>(e->clone())});
+    return true;
+  }
+  void Release() {
+    std::vector<Held> held = std::move(held_);
+    held_.clear();
+    for (Held& h : held)
+      if (h.receiver) QCoreApplication::postEvent(h.receiver, h.event.release());
+  }
+
+ private:
+  struct Held {
+    QPointer<QObject> receiver;
+    std::unique_ptr<QEvent> event;
+  };
+  std::vector<Held> held_;
+};
+
+// A pause of the main fiber, for as long as the object lives.
+class MainPause {
+ public:
+  MainPause() {
+    if (S().pauseDepth++ > 0) return;
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(&Hold());
+  }
+  ~MainPause() {
+    if (--S().pauseDepth > 0) return;
+    if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(&Hold());
+    Hold().Release();
+    // The main loop takes up what waited: ticks due, held-back commands.
+    Kick();
+  }
+  MainPause(const MainPause&) = delete;
+  MainPause& operator=(const MainPause&) = delete;
+
+ private:
+  static InputHold& Hold() {
+    static auto* hold = new InputHold;  // lives as long as the process
+    return *hold;
+  }
+};
+
+// The event loop's window events that are waiting: paints, exposes, layout.
+// The writer's input stays queued in the event loop.
+void ProcessWindowEvents() {
+  if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// Real clock: waits ms, processing window events as they come.
+void WaitProcessingWindowEvents(int64_t ms) {
+  ms = std::clamp<int64_t>(ms, 0, INT_MAX);
+  if (QCoreApplication::instance()) {
+    QEventLoop loop;
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&wake, &QTimer::timeout, &loop, &QEventLoop::quit);
+    wake.start(static_cast<int>(ms));
+    // A loop that cannot run (the application is quitting) returns at once.
+    if (loop.exec(QEventLoop::ExcludeUserInputEvents) == 0) return;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
 void MainSleep(int64_t ms) {
   Sched& s = S();
+  MainPause pause;
   const int64_t end = NowMs() + std::max<int64_t>(ms, 0);
   for (;;) {
     RunWorkersOnce();
+    ProcessWindowEvents();
     const int64_t now = NowMs();
     if (now >= end) break;
     if (AnyReady()) continue;
@@ -365,7 +499,7 @@ void MainSleep(int64_t ms) {
     if (s.virtualClock)
       s.virtualNow = std::max(now, next);
     else
-      std::this_thread::sleep_for(std::chrono::milliseconds(std::max<int64_t>(next - now, 0)));
+      WaitProcessingWindowEvents(next - now);
   }
 }
 
@@ -497,6 +631,8 @@ void Sleep(int64_t ms) {
 
 bool OnWorker() { return S().current != nullptr; }
 
+bool InMainPause() { return S().pauseDepth > 0 && !S().current; }
+
 int64_t NowMs() {
   Sched& s = S();
   if (s.virtualClock) return s.virtualNow;
@@ -550,6 +686,11 @@ void QueueMessageForMainLoop(const Text& message) {
   S().pendingMessages.push_back(message);
   Kick();
 }
+
+void HoldBack(std::function<void()> command) {
+  S().heldBack.push_back(std::move(command));
+  Kick();
+}
 }  // namespace detail
 
 namespace testing {
@@ -571,7 +712,7 @@ bool RunUntil(const std::function<bool()>& cond, int64_t maxMs) {
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
     Pump();
     if (cond()) return true;
-    if (AnyReady() || !s.pendingMessages.empty()) {
+    if (WorkWaiting()) {
       if (NowMs() >= end) return cond();
       continue;
     }
@@ -593,7 +734,7 @@ void RunUntilIdle(int64_t maxMs) {
   RunUntil(
       [] {
         Sched& s = S();
-        if (!s.fibers.empty() || !s.pendingMessages.empty()) return false;
+        if (!s.fibers.empty() || !s.pendingMessages.empty() || !s.heldBack.empty()) return false;
         for (auto& t : s.timers)
           if (t->owner && t->Active()) return false;
         return true;

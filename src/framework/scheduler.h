@@ -4,6 +4,20 @@
 // sleeps or ends. Timers fire only on the main fiber, between those points.
 // One scheduler drives everything through a pluggable clock: real time in the
 // application, virtual time in tests.
+//
+// A pause of the main thread (Sleep on the main fiber, as a single check
+// takes before its analyzer) keeps the windows alive and runs nothing of the
+// program's own:
+// - ready workers run, and the windows keep repainting: paint, expose and
+//   layout events are processed, so a closed menu disappears and what the
+//   command has just shown (status line, page) is drawn;
+// - no timer ticks, no writer input is delivered and no command runs until
+//   the pause ends. The writer's input waits in the event loop (input posted
+//   straight to a widget is kept and posted again) and is handled after the
+//   pause; a menu command or button click that still reaches the program
+//   inside the pause is held back and run from the main loop after it; a
+//   message box asked for meanwhile is shown after it as well.
+// Both clocks follow the same rule; the virtual one does not wait.
 #pragma once
 
 #include <cstdint>
@@ -17,10 +31,14 @@ namespace fw {
 // when a time slice has passed or the main loop has work waiting.
 void Yield();
 // Pause the calling thread. On a worker only that worker waits; on the main
-// fiber ready workers run meanwhile, but no timer tick and no UI event.
+// fiber it is a pause as described at the top of this header. A yield on the
+// main fiber lets ready workers run and nothing else.
 void Sleep(int64_t ms);
 // Whether the caller runs on a worker fiber.
 bool OnWorker();
+// Whether the caller runs on the main fiber inside a pause: whatever reaches
+// it then comes from the event loop, not from program code.
+bool InMainPause();
 // Current time of the scheduler's clock, in milliseconds.
 int64_t NowMs();
 
@@ -90,6 +108,13 @@ void Guarded(const std::function<void()>& fn);
 // Quits the application: stops every thread and timer, then ends the event
 // loop with the given exit code.
 void Quit(int exitCode = 0);
+
+namespace detail {
+// Keeps a command that reached the program inside a pause (InMainPause) for
+// the main loop: it runs, as an event boundary, once the pause is over and
+// the main loop turns again.
+void HoldBack(std::function<void()> command);
+}  // namespace detail
 
 namespace testing {
 // Switch the scheduler to the virtual clock (tests). Must be called before

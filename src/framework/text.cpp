@@ -15,9 +15,12 @@ const Text EndOfLine = U"\n";
 
 char32_t FoldNonAscii(char32_t c) { return QChar::toCaseFolded(c); }
 
-Text FromUtf8(std::string_view in) {
-  Text out;
-  out.reserve(in.size());
+namespace {
+
+// Decodes UTF-8 into out. Each invalid byte becomes U+FFFD, or, when strict,
+// ends the decoding with false.
+bool Utf8Decode(std::string_view in, Text& out, bool strict) {
+  out.reserve(out.size() + in.size());
   const auto* p = reinterpret_cast<const unsigned char*>(in.data());
   size_t n = in.size(), i = 0;
   while (i < n) {
@@ -28,20 +31,32 @@ Text FromUtf8(std::string_view in) {
     if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; min = 0x80; }
     else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; min = 0x800; }
     else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; min = 0x10000; }
-    else { out += char32_t(0xFFFD); ++i; continue; }
-    if (i + len > n) { out += char32_t(0xFFFD); ++i; continue; }
-    bool ok = true;
-    for (int k = 1; k < len; ++k) {
+    bool ok = len > 0 && i + len <= n;
+    for (int k = 1; ok && k < len; ++k) {
       if ((p[i + k] & 0xC0) != 0x80) { ok = false; break; }
       cp = (cp << 6) | (p[i + k] & 0x3F);
     }
     if (!ok || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+      if (strict) return false;
       out += char32_t(0xFFFD); ++i; continue;
     }
     out += cp;
     i += len;
   }
+  return true;
+}
+
+}  // namespace
+
+Text FromUtf8(std::string_view in) {
+  Text out;
+  Utf8Decode(in, out, /*strict=*/false);
   return out;
+}
+
+bool TryFromUtf8(std::string_view utf8, Text& out) {
+  out.clear();
+  return Utf8Decode(utf8, out, /*strict=*/true);
 }
 
 std::string ToUtf8(const Text& t) {

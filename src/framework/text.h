@@ -31,6 +31,9 @@ extern const Text EndOfLine;
 
 // Conversions at the edges (controls, files, clipboard, tests).
 Text FromUtf8(std::string_view utf8);  // invalid bytes become U+FFFD
+// Decodes bytes that are valid UTF-8 (no stray, overlong or surrogate forms);
+// false when they are not.
+bool TryFromUtf8(std::string_view utf8, Text& out);
 std::string ToUtf8(const Text& t);
 QString ToQ(const Text& t);
 Text FromQ(const QString& q);

@@ -1,7 +1,8 @@
-// Opening text files: each chosen file is read whole as Windows-1256 text,
-// its typographic quotation marks straightened, two mis-decoded sequences
-// turned back into curly single quotation marks, and the result appended to
-// the input area after a line end.
+// Opening text files: each chosen file is read whole, as UTF-8 when it is
+// valid UTF-8 and as Windows-1256 text otherwise, its typographic quotation
+// marks straightened, two mis-decoded sequences turned back into curly single
+// quotation marks, and the result appended to the input area after a line
+// end.
 #include <QString>
 
 #include "core/window1.h"
@@ -16,9 +17,9 @@ namespace {
 
 using fw::Text;
 
-// The replacements, in their order. The last two are the UTF-8 forms of
-// U+2018 and U+2019 read as Windows-1256; they stay curly because the
-// straightening has already run.
+// The replacements, in their order, whichever the file's encoding. The last
+// two are the UTF-8 forms of U+2018 and U+2019 read as Windows-1256; they
+// stay curly because the straightening has already run.
 Text RepairQuotes(Text t) {
   t = fw::ReplaceAllB(t, Text(1, U'\u2018'), U"'");
   t = fw::ReplaceAllB(t, Text(1, U'\u2019'), U"'");
@@ -46,7 +47,7 @@ void Window1::OpenMyFile_Action() {
     if (file.isEmpty()) continue;  // no file at this position
     Text text;
     try {
-      text = RepairQuotes(fw::DecodeWindows1256(fw::ReadAllBytes(file)));
+      text = RepairQuotes(fw::DecodeTextFile(fw::ReadAllBytes(file)));
     } catch (const fw::IOException& e) {
       // The files before this one stay appended; the rest are not read.
       fw::MsgBox(fw::FromUtf8(e.what()));

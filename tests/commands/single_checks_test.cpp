@@ -62,7 +62,8 @@ Text LongEssay() {
 TEST_F(CommandsTest, EverySingleCheckShowsItsNameThenItsNoIssueText) {
   for (const Check& c : kChecks) {
     SCOPED_TRACE(fw::ToUtf8(c.item));
-    // A run's pages and marker stay as they were.
+    // A run's pages stay as they were, out of reach: paging is off and the
+    // marker, which would name a page no longer shown, is empty.
     w->results = {U"^Earlier^ page"};
     w->resultsIndex = 0;
     w->marker->SetText(U"1  of  1");
@@ -78,6 +79,7 @@ TEST_F(CommandsTest, EverySingleCheckShowsItsNameThenItsNoIssueText) {
     EXPECT_EQ(w->TabPanel1->Value(), 1);
     EXPECT_FALSE(w->PreviousBtn->Enabled());
     EXPECT_FALSE(w->NextButton->Enabled());
+    EXPECT_EQ(w->marker->GetText(), U"");
     EXPECT_EQ(w->currentAlgortihm, U"");
     EXPECT_FALSE(Window1::singleMethodCalled);
 
@@ -91,7 +93,8 @@ TEST_F(CommandsTest, EverySingleCheckShowsItsNameThenItsNoIssueText) {
     EXPECT_FALSE(w->ProcessingText->Visible());
     EXPECT_EQ(Window1::singleMethodOutput, U"");
     EXPECT_FALSE(w->NextButton->Enabled());
-    EXPECT_EQ(w->marker->GetText(), U"1  of  1");
+    EXPECT_FALSE(w->PreviousBtn->Enabled());
+    EXPECT_EQ(w->marker->GetText(), U"");
     EXPECT_EQ(w->results.size(), 1u);
     EXPECT_EQ(fw::testing::RunningThreadCount(), 0);
   }

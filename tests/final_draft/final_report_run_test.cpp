@@ -119,6 +119,10 @@ class FinalReportRunTest : public ::testing::Test {
 TEST_F(FinalReportRunTest, RunOpensTheReviewOnPageOne) {
   w->inputtext->SetText(SmallEssay());
   w->ProcessingText->SetText(U"left from before");
+  // Paging as an earlier run with pages left it.
+  w->marker->SetText(U"1  of  18");
+  w->PreviousBtn->SetEnabled(true);
+  w->NextButton->SetEnabled(true);
   const int64_t start = fw::NowMs();
   StartFinalReport();
 
@@ -128,9 +132,11 @@ TEST_F(FinalReportRunTest, RunOpensTheReviewOnPageOne) {
   EXPECT_EQ(w->outputtext->GetText(), U"");
   EXPECT_FALSE(w->inputtext->Visible());
   EXPECT_EQ(w->marker->GetText(), U"");
+  EXPECT_FALSE(w->PreviousBtn->Enabled());
+  EXPECT_FALSE(w->NextButton->Enabled());
   EXPECT_EQ(w->alltheoutputs->GetText(), U"");
   EXPECT_TRUE(w->ProcessingText->Visible());
-  EXPECT_EQ(Status(), U"left from before");  // until the first tick
+  EXPECT_EQ(Status(), U"");  // until the first tick names the running analyzer
   EXPECT_TRUE(w->results.empty());
   EXPECT_FALSE(Window1::workingtext.empty());
   EXPECT_TRUE(w->Timer2.Enabled());
@@ -181,6 +187,10 @@ TEST_F(FinalReportRunTest, RunOpensTheReviewOnPageOne) {
   EXPECT_EQ(w->Timer2.GetMode(), fw::Timer::Mode::Off);
   EXPECT_EQ(w->resultsIndex, 0);
   EXPECT_EQ(fw::ClipboardText(), U"untouched");
+  // The main window pages no further: the review window does.
+  EXPECT_EQ(w->marker->GetText(), U"");
+  EXPECT_FALSE(w->PreviousBtn->Enabled());
+  EXPECT_FALSE(w->NextButton->Enabled());
 }
 
 TEST_F(FinalReportRunTest, AnsweringEveryPagePutsTheReportOnTheClipboard) {

@@ -561,6 +561,39 @@ TEST(Files, Windows1256BytesDecodeToTheirCharacters) {
   EXPECT_EQ(fw::DecodeWindows1256("\xE2\x80\x98"), U8("â€ک"));
 }
 
+// A text file is UTF-8 when its bytes are valid UTF-8 (after a byte-order
+// mark, which goes); otherwise every byte is read with Windows-1256.
+TEST(Files, TextFileIsReadAsUtf8WhenItIsValidUtf8) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    Text want;
+  };
+  const Case cases[] = {
+      {"ASCII", "Plain \"text\".\r\n", U"Plain \"text\".\r\n"},
+      {"empty", "", U""},
+      {"NUL bytes", std::string("a\0b", 3), Text(U"a\0b", 3)},
+      {"UTF-8", "caf\xC3\xA9 \xE2\x80\x9Cq\xE2\x80\x9D \xE2\x80\x94 \xE2\x80\x98s\xE2\x80\x99",
+       U"caf\u00E9 \u201Cq\u201D \u2014 \u2018s\u2019"},
+      {"UTF-8 beyond the first plane", "\xF0\x9D\x92\x9C", U"\U0001D49C"},
+      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF\xC3\xA9t\xC3\xA9", U"\u00E9t\u00E9"},
+      {"only a byte-order mark", "\xEF\xBB\xBF", U""},
+      {"a mark inside the text stays", "a\xEF\xBB\xBF", U"a\uFEFF"},
+      {"Windows-1256", "\x91word\x92 \x93q\x94 \xC7\xE1", U"\u2018word\u2019 \u201Cq\u201D \u0627\u0644"},
+      // One byte that breaks UTF-8 makes the whole file Windows-1256.
+      {"UTF-8 with one stray byte", "caf\xC3\xA9 \x92", U"caf\u0623\u00A9 \u2019"},
+      {"truncated sequence", "caf\xC3", U"caf\u0623"},
+      {"overlong form", "\xC0\xAF", U"\u06C1\u00AF"},
+      {"surrogate", "\xED\xA0\x80", U"\u064A\u00A0\u20AC"},
+      {"past U+10FFFF", "\xF4\x90\x80\x80", U"\u00F4\u06AF\u20AC\u20AC"},
+      {"mark before invalid bytes is read too", "\xEF\xBB\xBF\x93", U"\u00EF\u00BB\u061F\u201C"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(fw::DecodeTextFile(c.bytes), c.want);
+  }
+}
+
 TEST(Files, ReadAllBytesAndItsErrors) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
