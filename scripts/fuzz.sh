@@ -27,7 +27,9 @@ cp -r tests/fuzz/corpus "$work/corpus"
 mkdir -p "$build/artifacts"
 
 export QT_QPA_PLATFORM=offscreen
-# Qt keeps a few objects until exit; leaks are not what this run looks for.
+# Qt keeps a few objects until exit; leaks are not what this run looks for
+# (libFuzzer's -detect_leaks=0 below: its own check would run again every
+# input after which more memory is held than before).
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
 
@@ -35,9 +37,11 @@ parallel=()
 # Parallel processes write their logs to fuzz-<n>.log in the current folder.
 [ "$jobs" -gt 1 ] && parallel=(-jobs="$jobs" -workers="$jobs")
 status=0
+# -entropic_scale_per_exec_time=1: inputs that run fast get more of the
+# mutations, so that a few long run-order inputs do not take the run's time.
 (cd "$work" && "$OLDPWD/$fuzzer" corpus -max_total_time="$seconds" -max_len=4096 -timeout=60 \
-  -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$OLDPWD/$build/artifacts/" \
-  "${parallel[@]}") || status=$?
+  -rss_limit_mb=4096 -detect_leaks=0 -entropic_scale_per_exec_time=1 -print_final_stats=1 \
+  -artifact_prefix="$OLDPWD/$build/artifacts/" "${parallel[@]}") || status=$?
 [ "$jobs" -gt 1 ] && cat "$work"/fuzz-*.log 2>/dev/null | grep -E "ERROR|SUMMARY|fuzz_analysis:" || true
 
 if [ "$status" -ne 0 ]; then
