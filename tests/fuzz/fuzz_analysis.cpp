@@ -40,7 +40,7 @@ using Method = void (Window1::*)();
 enum class Single {
   None,           // it has no single-check command
   Self,           // it prepares an empty prepared text itself
-  CommandPrepares // its command prepares the text before calling it
+  CommandPrepares  // its command prepares the text before calling it
 };
 
 struct Analyzer {
