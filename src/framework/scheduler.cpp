@@ -34,6 +34,7 @@
 #include "framework/errors.h"
 
 #ifdef QUILLORA_ASAN
+#include <sanitizer/asan_interface.h>
 #include <sanitizer/common_interface_defs.h>
 #endif
 
@@ -157,7 +158,15 @@ struct RecordingStack {
     f->stackSize = sc.size;
     return sc;
   }
-  void deallocate(ctx::stack_context& sc) noexcept { inner.deallocate(sc); }
+  void deallocate(ctx::stack_context& sc) noexcept {
+#ifdef QUILLORA_ASAN
+    // A finished fiber's frames stay poisoned in ASan's shadow after the
+    // stack is unmapped; a later mapping at the same address would then read
+    // as poisoned memory.
+    __asan_unpoison_memory_region(static_cast<char*>(sc.sp) - sc.size, sc.size);
+#endif
+    inner.deallocate(sc);
+  }
 };
 
 void Kick();
