@@ -8,6 +8,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace fw {
 
@@ -196,35 +201,114 @@ Text ReplaceAllB(const Text& s, const Text& find, const Text& with) {
   return ReplaceAllWith(s, find, with, FindB);
 }
 
+std::vector<int> KeepCaseAlignment(const Text& find, const Text& with) {
+  std::vector<int> from(with.size(), -1);
+  if (with.size() == find.size()) {
+    // Same length: characters line up position by position.
+    for (size_t k = 0; k < with.size(); ++k)
+      if (Fold(with[k]) == Fold(find[k])) from[k] = static_cast<int>(k);
+    return from;
+  }
+  size_t k = 0;  // next character of find (and of the match) to line up
+  for (size_t j = 0; j < with.size(); ++j)
+    if (k < find.size() && Fold(with[j]) == Fold(find[k])) from[j] = static_cast<int>(k++);
+  return from;
+}
+
 Text ReplaceAllKeepCase(const Text& s, const Text& find, const Text& with) {
   if (find.empty() || s.empty()) return s;
   size_t pos = FindCI(s, find, 0);
   if (pos == Text::npos) return s;
+  const std::vector<int> from = KeepCaseAlignment(find, with);
   Text out;
   out.reserve(s.size() + 64);
   size_t last = 0;
   while (pos != Text::npos) {
     out.append(s, last, pos - last);
-    if (with.size() == find.size()) {
-      // Same length: characters line up position by position.
-      for (size_t k = 0; k < with.size(); ++k)
-        out += Fold(with[k]) == Fold(find[k]) ? s[pos + k] : with[k];
-    } else {
-      size_t k = 0;  // next character of find (and of the match) to line up
-      for (char32_t w : with) {
-        if (k < find.size() && Fold(w) == Fold(find[k])) {
-          out += s[pos + k];
-          ++k;
-        } else {
-          out += w;
-        }
-      }
-    }
+    for (size_t j = 0; j < with.size(); ++j)
+      out += from[j] < 0 ? with[j] : s[pos + static_cast<size_t>(from[j])];
     last = pos + find.size();
     pos = FindCI(s, find, last);
   }
   out.append(s, last, Text::npos);
   return out;
+}
+
+namespace {
+
+// How rare a character of a searched text is in a writer's text, by its
+// folded form: punctuation other than the period, then the period, the
+// blank, other characters outside ASCII, ASCII letters.
+int Rarity(char32_t folded) {
+  if (folded >= 128) return 3;
+  if (folded >= U'a' && folded <= U'z') return 4;
+  if (folded == U' ') return 2;
+  return folded == U'.' ? 1 : 0;
+}
+
+}  // namespace
+
+Finder::Finder(Text find) : find_(std::move(find)) {
+  folded_.reserve(find_.size());
+  for (char32_t c : find_) folded_ += Fold(c);
+  for (size_t k = 1; k < folded_.size(); ++k)
+    if (Rarity(folded_[k]) < Rarity(folded_[anchor_])) anchor_ = k;
+  if (folded_.empty()) return;
+  const char32_t f = folded_[anchor_];
+  lower_ = upper_ = f;
+  if (f >= U'a' && f <= U'z') {
+    // Both ASCII cases, and the few characters outside ASCII that fold to
+    // an ASCII letter (the Kelvin sign, the long s).
+    upper_ = f - 32;
+    nonAscii_ = true;
+  } else if (f >= 128) {
+    nonAscii_ = true;  // ASCII folds to ASCII only
+  }
+}
+
+size_t Finder::NextCandidate(const char32_t* p, size_t j, size_t end) const {
+#if defined(__SSE2__)
+  // Four characters at a time; a character outside ASCII has a bit above
+  // the seventh set.
+  const __m128i lower = _mm_set1_epi32(static_cast<int>(lower_));
+  const __m128i upper = _mm_set1_epi32(static_cast<int>(upper_));
+  const __m128i aboveAscii = _mm_set1_epi32(nonAscii_ ? ~0x7F : 0);
+  const __m128i zero = _mm_setzero_si128();
+  auto hits = [&](size_t at) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+    const __m128i same = _mm_or_si128(_mm_cmpeq_epi32(v, lower), _mm_cmpeq_epi32(v, upper));
+    const __m128i ascii = _mm_cmpeq_epi32(_mm_and_si128(v, aboveAscii), zero);
+    // same, or not ASCII (with nonAscii_; aboveAscii is zero otherwise)
+    return _mm_movemask_ps(_mm_castsi128_ps(_mm_or_si128(same, _mm_xor_si128(ascii, _mm_cmpeq_epi32(zero, zero)))));
+  };
+  while (j + 16 <= end) {
+    const int any = hits(j) | hits(j + 4) | hits(j + 8) | hits(j + 12);
+    if (any != 0) break;
+    j += 16;
+  }
+  for (; j + 4 <= end; j += 4)
+    if (const int m = hits(j)) return j + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(m)));
+#endif
+  for (; j < end; ++j) {
+    const char32_t c = p[j];
+    if (c == lower_ || c == upper_ || (nonAscii_ && c >= 128)) return j;
+  }
+  return end;
+}
+
+size_t Finder::Find(const Text& s, size_t from) const {
+  const size_t n = s.size(), m = find_.size();
+  if (m == 0 || n < m || from > n - m) return Text::npos;
+  const char32_t* const p = s.data();
+  const size_t end = n - m + anchor_ + 1;  // anchor positions are below end
+  for (size_t j = NextCandidate(p, from + anchor_, end); j < end;
+       j = NextCandidate(p, j + 1, end)) {
+    const size_t i = j - anchor_;
+    size_t k = 0;
+    while (k < m && Fold(p[i + k]) == folded_[k]) ++k;
+    if (k == m) return i;
+  }
+  return Text::npos;
 }
 
 int64_t Count(const Text& s, const Text& find) {

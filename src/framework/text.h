@@ -61,6 +61,36 @@ Text ReplaceAllB(const Text& s, const Text& find, const Text& with);
 // with the next character of `find` is taken from the match instead. When
 // `find` and `with` have the same length they line up position by position.
 Text ReplaceAllKeepCase(const Text& s, const Text& find, const Text& with);
+// How ReplaceAllKeepCase lines `with` up with `find`: for each character of
+// `with`, the index of the character of `find` (and so of the match) that is
+// written in its place, or -1 where the character of `with` is written itself.
+std::vector<int> KeepCaseAlignment(const Text& find, const Text& with);
+
+// A search for one text ignoring case that finds exactly what InStr finds,
+// made for searching long texts: it looks only for one character of the
+// searched text (the rarest kind it holds) and compares the rest where that
+// one stands. Only ASCII folds to ASCII other than letters, so looking for an
+// ASCII character that is no letter needs no folding at all.
+class Finder {
+ public:
+  explicit Finder(Text find);
+  // 0-based index of the first match at or after from, or Text::npos.
+  size_t Find(const Text& s, size_t from = 0) const;
+  const Text& Searched() const { return find_; }
+
+ private:
+  // Index of the first character in p[j, end) that may stand at the anchor
+  // of a match, or end.
+  size_t NextCandidate(const char32_t* p, size_t j, size_t end) const;
+
+  Text find_;
+  Text folded_;         // find_ folded
+  size_t anchor_ = 0;   // index of the character looked for
+  char32_t lower_ = 0;  // what a character there may be: lower_, upper_,
+  char32_t upper_ = 0;  // or, with nonAscii_, any character outside ASCII
+  bool nonAscii_ = false;
+};
+
 // Number of non-overlapping matches.
 int64_t Count(const Text& s, const Text& find);
 
