@@ -12,6 +12,7 @@
 // only when it finds something, and the abbreviation and initial passes are
 // left out when the text holds no word they could find.
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -100,44 +101,84 @@ class PeriodWords {
   std::vector<bool> found_;
 };
 
+// Which characters the text may hold: ASCII characters one by one, all
+// others together. A search for a text with an ASCII character that is no
+// letter finds only that very character, and one with a character outside
+// ASCII (folded) finds only characters outside ASCII; so a replace-all whose
+// searched text holds a character that the text cannot hold finds nothing
+// and is left out.
+class Present {
+ public:
+  void Note(char32_t c) {
+    if (c < 128)
+      ascii_[c >> 6] |= uint64_t{1} << (c & 63);
+    else
+      other_ = true;
+  }
+  void Note(const Text& s) {
+    for (char32_t c : s) Note(c);
+  }
+  bool MayFind(const Text& find) const {
+    for (char32_t c : find) {
+      const char32_t f = fw::Fold(c);
+      if (f >= 128 ? !other_ : !(f >= U'a' && f <= U'z') && !(ascii_[f >> 6] >> (f & 63) & 1))
+        return false;
+    }
+    return true;
+  }
+
+ private:
+  uint64_t ascii_[2] = {0, 0};
+  bool other_ = false;
+};
+
 // The first steps in one pass over the writer's text: every line ending
 // unified, code points 1-8, 11, 12, 14-31 and 127-255 blanked, one leading
 // blank, no two blanks in a row, every run of line ends two line ends long,
 // and a blank between a period and the line ends after it. A line ending is
 // a carriage return, a line feed or both, and consecutive line endings make
 // one run however they are written, so the runs are found in the writer's
-// text directly. The words between blanks are noted as they end.
-Text Unified(const Text& in, const Text& eol, PeriodWords& words) {
-  Text t;
-  t.reserve(in.size() + in.size() / 8 + 2);
-  t += U' ';
+// text directly. The words between blanks are noted as they end, and the
+// characters written.
+Text Unified(const Text& in, const Text& eol, PeriodWords& words, Present& present) {
+  // Written by index into a text kept longer than what it holds: one input
+  // character writes at most a blank and two line ends.
+  const size_t most = 1 + 2 * eol.size();
+  Text t(in.size() + in.size() / 8 + most + 1, U'\0');
+  size_t o = 0;
+  t[o++] = U' ';
+  present.Note(U' ');
+  present.Note(eol);
   size_t wordStart = 1;
   bool inLineEnds = false;
   for (size_t i = 0; i < in.size(); ++i) {
     if (i % kYieldEvery == kYieldEvery - 1) fw::Yield();
+    if (o + most > t.size()) t.resize(2 * t.size());
     const char32_t c = in[i];
     if (c == U'\r' || c == U'\n') {
       if (inLineEnds) continue;
       inLineEnds = true;
-      if (t.back() == U'.') {
-        words.Note(t, wordStart, t.size());
-        t += U' ';
-        wordStart = t.size();
+      if (t[o - 1] == U'.') {
+        words.Note(t, wordStart, o);
+        t[o++] = U' ';
+        wordStart = o;
       }
-      t += eol;
-      t += eol;
+      for (int k = 0; k < 2; ++k)
+        for (char32_t e : eol) t[o++] = e;
     } else if (c == U' ' || Blanked(c)) {
       inLineEnds = false;
-      if (t.back() == U' ') continue;
-      words.Note(t, wordStart, t.size());
-      t += U' ';
-      wordStart = t.size();
+      if (t[o - 1] == U' ') continue;
+      words.Note(t, wordStart, o);
+      t[o++] = U' ';
+      wordStart = o;
     } else {
       inLineEnds = false;
-      t += c;
+      present.Note(c);
+      t[o++] = c;
     }
   }
-  words.Note(t, wordStart, t.size());
+  t.resize(o);
+  words.Note(t, wordStart, o);
   fw::Yield();
   return t;
 }
@@ -145,17 +186,19 @@ Text Unified(const Text& in, const Text& eol, PeriodWords& words) {
 // The replace-all passes of the preparation, in place: matches are found left
 // to right without overlap, as by fw::ReplaceAll; with keepCase each match is
 // written as fw::ReplaceAllKeepCase writes it. A pass that finds nothing
-// costs one scan; one that finds something writes into a spare text and
-// swaps it in, so that a long text is not copied into fresh memory pass after
-// pass.
+// costs one scan, or none when the text cannot hold its searched text; one
+// that finds something writes into a spare text and swaps it in, so that a
+// long text is not copied into fresh memory pass after pass.
 class Rewriter {
  public:
-  explicit Rewriter(Text& t) : t_(t) {}
+  Rewriter(Text& t, Present& present) : t_(t), present_(present) {}
 
-  void ReplaceAll(const Text& find, const Text& with, bool keepCase = false) {
+  // Whether anything was found.
+  bool ReplaceAll(const Text& find, const Text& with, bool keepCase = false) {
+    if (!present_.MayFind(find)) return false;
     const fw::Finder finder(find);
     size_t pos = finder.Find(t_);
-    if (pos == Text::npos) return;
+    if (pos == Text::npos) return false;
     const std::vector<int> from = keepCase ? fw::KeepCaseAlignment(find, with) : std::vector<int>();
     spare_.clear();
     size_t last = 0;
@@ -171,13 +214,17 @@ class Rewriter {
       pos = finder.Find(t_, last);
     }
     Finish(last);
+    present_.Note(with);
+    return true;
   }
-  void ReplaceAllKeepCase(const Text& find, const Text& with) { ReplaceAll(find, with, true); }
+  bool ReplaceAllKeepCase(const Text& find, const Text& with) { return ReplaceAll(find, with, true); }
 
   // "et. al" becomes "et..| al", keeping the writer's letters, but only where
   // "et" begins a word: "budget. Also" or "market. All" are sentence ends.
   void ProtectEtAl() {
-    const fw::Finder finder(U"et. al");
+    const Text etAl = U"et. al";
+    if (!present_.MayFind(etAl)) return;
+    const fw::Finder finder(etAl);
     auto next = [&](size_t from) {
       size_t pos = finder.Find(t_, from);
       while (pos != Text::npos && pos > 0 && WordChar(t_[pos - 1])) pos = finder.Find(t_, pos + 1);
@@ -194,6 +241,7 @@ class Rewriter {
       pos = next(pos + 6);
     }
     Finish(last);
+    present_.Note(U".|");
   }
 
  private:
@@ -208,6 +256,7 @@ class Rewriter {
   }
 
   Text& t_;
+  Present& present_;
   Text spare_;
 };
 
@@ -221,11 +270,12 @@ Text Window1::cleanthetext() {
   // blank, no two blanks in a row, paragraphs separated by exactly one empty
   // line, a period before a line end followed by a blank.
   PeriodWords periodWords;
-  Text t = Unified(inputtext->GetText(), eol, periodWords);
+  Present present;
+  Text t = Unified(inputtext->GetText(), eol, periodWords, present);
   thecleaneduptext = t;
   if (!t.empty() && t.back() == U'.') t += U" ";
 
-  Rewriter r(t);
+  Rewriter r(t, present);
 
   // Listed abbreviations between blanks, in list order.
   for (const Text& abbr : fw::Split(kAbbreviations, U" ")) {
@@ -238,14 +288,20 @@ Text Window1::cleanthetext() {
   r.ReplaceAll(U".' ", U"._|'. ");
 
   // Single-letter initials: the capital series, then the small series,
-  // which catches an initial whose blank the match before it consumed.
-  for (const char32_t first : {U'A', U'a'}) {
-    for (char32_t c = first; c < first + 26; ++c) {
-      const Text letter(1, c);
-      if (periodWords.Occurs(letter + U"."))
-        r.ReplaceAllKeepCase(U" " + letter + U". ", U" " + letter + U"..| ");
-      fw::Yield();
-    }
+  // which catches an initial whose blank the match before it consumed. A
+  // letter that the capital series did not find is not there for the small
+  // series either: the passes between only insert ".|" after a period.
+  bool capitalFound[26] = {};
+  for (size_t k = 0; k < 26; ++k) {
+    const Text letter(1, U'A' + static_cast<char32_t>(k));
+    if (periodWords.Occurs(letter + U"."))
+      capitalFound[k] = r.ReplaceAllKeepCase(U" " + letter + U". ", U" " + letter + U"..| ");
+    fw::Yield();
+  }
+  for (size_t k = 0; k < 26; ++k) {
+    const Text letter(1, U'a' + static_cast<char32_t>(k));
+    if (capitalFound[k]) r.ReplaceAllKeepCase(U" " + letter + U". ", U" " + letter + U"..| ");
+    fw::Yield();
   }
 
   // A period before a closing quotation mark or parenthesis is doubled.

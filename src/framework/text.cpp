@@ -71,20 +71,23 @@ QString ToQ(const Text& t) {
 }
 
 Text FromQ(const QString& q) {
-  Text out;
-  out.reserve(static_cast<size_t>(q.size()));
+  // Written by index: never more characters than UTF-16 units.
   const qsizetype n = q.size();
+  Text out(static_cast<size_t>(n), U'\0');
+  const QChar* in = q.constData();
+  size_t o = 0;
   for (qsizetype i = 0; i < n; ++i) {
-    QChar c = q.at(i);
-    if (c.isHighSurrogate() && i + 1 < n && q.at(i + 1).isLowSurrogate()) {
-      out += char32_t(QChar::surrogateToUcs4(c, q.at(i + 1)));
+    const QChar c = in[i];
+    if (!c.isSurrogate()) {
+      out[o++] = char32_t(c.unicode());
+    } else if (c.isHighSurrogate() && i + 1 < n && in[i + 1].isLowSurrogate()) {
+      out[o++] = char32_t(QChar::surrogateToUcs4(c, in[i + 1]));
       ++i;
-    } else if (c.isSurrogate()) {
-      out += char32_t(0xFFFD);
     } else {
-      out += char32_t(c.unicode());
+      out[o++] = char32_t(0xFFFD);
     }
   }
+  out.resize(o);
   return out;
 }
 
@@ -237,77 +240,110 @@ Text ReplaceAllKeepCase(const Text& s, const Text& find, const Text& with) {
 namespace {
 
 // How rare a character of a searched text is in a writer's text, by its
-// folded form: punctuation other than the period, then the period, the
-// blank, other characters outside ASCII, ASCII letters.
+// folded form: punctuation and digits, the period, characters outside
+// ASCII, one letter, the blank.
 int Rarity(char32_t folded) {
-  if (folded >= 128) return 3;
-  if (folded >= U'a' && folded <= U'z') return 4;
-  if (folded == U' ') return 2;
+  if (folded >= 128) return 2;
+  if (folded >= U'a' && folded <= U'z') return 3;
+  if (folded == U' ') return 4;
   return folded == U'.' ? 1 : 0;
 }
+
+Finder::Kind KindOf(char32_t folded) {
+  Finder::Kind k;
+  k.lower = k.upper = folded;
+  if (folded >= U'a' && folded <= U'z') {
+    // Both ASCII cases, and the few characters outside ASCII that fold to
+    // an ASCII letter (the Kelvin sign, the long s).
+    k.upper = folded - 32;
+    k.nonAscii = true;
+  } else if (folded >= 128) {
+    k.nonAscii = true;  // ASCII folds to ASCII only
+  }
+  return k;
+}
+
+#if defined(__SSE2__)
+// A kind of character in four lanes: a character is of the kind when, with
+// the case bit of an ASCII letter set, it equals the folded character, or
+// (with nonAscii) when it has a bit above the seventh set.
+class KindLanes {
+ public:
+  explicit KindLanes(const Finder::Kind& k)
+      : folded_(_mm_set1_epi32(static_cast<int>(k.lower))),
+        caseBit_(_mm_set1_epi32(k.upper != k.lower ? 0x20 : 0)),
+        aboveAscii_(_mm_set1_epi32(k.nonAscii ? ~0x7F : 0)) {}
+
+  // Bit k set where p[k] (k < 16) is of the kind.
+  unsigned Hits16(const char32_t* p) const {
+    const __m128i low = _mm_packs_epi32(Lanes(p), Lanes(p + 4));
+    const __m128i high = _mm_packs_epi32(Lanes(p + 8), Lanes(p + 12));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
+  }
+
+ private:
+  // All ones in the lanes of the kind. Without nonAscii, aboveAscii_ is
+  // zero and adds nothing.
+  __m128i Lanes(const char32_t* p) const {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i same = _mm_cmpeq_epi32(_mm_or_si128(v, caseBit_), folded_);
+    const __m128i ascii = _mm_cmpeq_epi32(_mm_and_si128(v, aboveAscii_), _mm_setzero_si128());
+    return _mm_or_si128(same, _mm_andnot_si128(ascii, _mm_cmpeq_epi32(v, v)));
+  }
+
+  __m128i folded_, caseBit_, aboveAscii_;
+};
+#endif
 
 }  // namespace
 
 Finder::Finder(Text find) : find_(std::move(find)) {
   folded_.reserve(find_.size());
   for (char32_t c : find_) folded_ += Fold(c);
-  for (size_t k = 1; k < folded_.size(); ++k)
-    if (Rarity(folded_[k]) < Rarity(folded_[anchor_])) anchor_ = k;
   if (folded_.empty()) return;
-  const char32_t f = folded_[anchor_];
-  lower_ = upper_ = f;
-  if (f >= U'a' && f <= U'z') {
-    // Both ASCII cases, and the few characters outside ASCII that fold to
-    // an ASCII letter (the Kelvin sign, the long s).
-    upper_ = f - 32;
-    nonAscii_ = true;
-  } else if (f >= 128) {
-    nonAscii_ = true;  // ASCII folds to ASCII only
+  const size_t m = folded_.size();
+  for (size_t k = 1; k < m; ++k)
+    if (Rarity(folded_[k]) < Rarity(folded_[first_])) first_ = k;
+  // The second: the rarest of the others, the nearest among equals.
+  auto distance = [this](size_t k) { return k > first_ ? k - first_ : first_ - k; };
+  second_ = first_ == 0 && m > 1 ? 1 : 0;
+  for (size_t k = 0; k < m; ++k) {
+    if (k == first_ || k == second_) continue;
+    const int r = Rarity(folded_[k]), best = Rarity(folded_[second_]);
+    if (r < best || (r == best && distance(k) < distance(second_))) second_ = k;
   }
+  firstKind_ = KindOf(folded_[first_]);
+  secondKind_ = KindOf(folded_[second_]);
 }
 
-size_t Finder::NextCandidate(const char32_t* p, size_t j, size_t end) const {
-#if defined(__SSE2__)
-  // Four characters at a time; a character outside ASCII has a bit above
-  // the seventh set.
-  const __m128i lower = _mm_set1_epi32(static_cast<int>(lower_));
-  const __m128i upper = _mm_set1_epi32(static_cast<int>(upper_));
-  const __m128i aboveAscii = _mm_set1_epi32(nonAscii_ ? ~0x7F : 0);
-  const __m128i zero = _mm_setzero_si128();
-  auto hits = [&](size_t at) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
-    const __m128i same = _mm_or_si128(_mm_cmpeq_epi32(v, lower), _mm_cmpeq_epi32(v, upper));
-    const __m128i ascii = _mm_cmpeq_epi32(_mm_and_si128(v, aboveAscii), zero);
-    // same, or not ASCII (with nonAscii_; aboveAscii is zero otherwise)
-    return _mm_movemask_ps(_mm_castsi128_ps(_mm_or_si128(same, _mm_xor_si128(ascii, _mm_cmpeq_epi32(zero, zero)))));
-  };
-  while (j + 16 <= end) {
-    const int any = hits(j) | hits(j + 4) | hits(j + 8) | hits(j + 12);
-    if (any != 0) break;
-    j += 16;
-  }
-  for (; j + 4 <= end; j += 4)
-    if (const int m = hits(j)) return j + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(m)));
-#endif
-  for (; j < end; ++j) {
-    const char32_t c = p[j];
-    if (c == lower_ || c == upper_ || (nonAscii_ && c >= 128)) return j;
-  }
-  return end;
+bool Finder::MatchesAt(const char32_t* p) const {
+  for (size_t k = 0; k < folded_.size(); ++k)
+    if (Fold(p[k]) != folded_[k]) return false;
+  return true;
 }
 
 size_t Finder::Find(const Text& s, size_t from) const {
   const size_t n = s.size(), m = find_.size();
   if (m == 0 || n < m || from > n - m) return Text::npos;
   const char32_t* const p = s.data();
-  const size_t end = n - m + anchor_ + 1;  // anchor positions are below end
-  for (size_t j = NextCandidate(p, from + anchor_, end); j < end;
-       j = NextCandidate(p, j + 1, end)) {
-    const size_t i = j - anchor_;
-    size_t k = 0;
-    while (k < m && Fold(p[i + k]) == folded_[k]) ++k;
-    if (k == m) return i;
+  const size_t end = n - m + 1;  // a match starts below end
+  size_t i = from;
+#if defined(__SSE2__)
+  // Sixteen starts at a time: a mask of those where both characters looked
+  // for may stand, each then compared in full.
+  const KindLanes first(firstKind_), second(secondKind_);
+  for (; i + 16 <= end; i += 16) {
+    unsigned mask = first.Hits16(p + i + first_);
+    if (mask == 0) continue;
+    for (mask &= second.Hits16(p + i + second_); mask != 0; mask &= mask - 1) {
+      const size_t at = i + static_cast<size_t>(__builtin_ctz(mask));
+      if (MatchesAt(p + at)) return at;
+    }
   }
+#endif
+  for (; i < end; ++i)
+    if (firstKind_.Has(p[i + first_]) && secondKind_.Has(p[i + second_]) && MatchesAt(p + i))
+      return i;
   return Text::npos;
 }
 

@@ -67,9 +67,9 @@ Text ReplaceAllKeepCase(const Text& s, const Text& find, const Text& with);
 std::vector<int> KeepCaseAlignment(const Text& find, const Text& with);
 
 // A search for one text ignoring case that finds exactly what InStr finds,
-// made for searching long texts: it looks only for one character of the
-// searched text (the rarest kind it holds) and compares the rest where that
-// one stands. Only ASCII folds to ASCII other than letters, so looking for an
+// made for searching long texts: it looks for the two rarest characters of
+// the searched text at their distance apart and compares the rest only where
+// both stand. Only ASCII folds to ASCII other than letters, so looking for an
 // ASCII character that is no letter needs no folding at all.
 class Finder {
  public:
@@ -78,17 +78,23 @@ class Finder {
   size_t Find(const Text& s, size_t from = 0) const;
   const Text& Searched() const { return find_; }
 
+  // The characters that fold to one given character: lower, upper, and with
+  // nonAscii any character outside ASCII (a superset that is cheap to test).
+  struct Kind {
+    char32_t lower = 0, upper = 0;
+    bool nonAscii = false;
+    bool Has(char32_t c) const { return c == lower || c == upper || (nonAscii && c >= 128); }
+  };
+
  private:
-  // Index of the first character in p[j, end) that may stand at the anchor
-  // of a match, or end.
-  size_t NextCandidate(const char32_t* p, size_t j, size_t end) const;
+  // Whether the searched text, folded, starts at p.
+  bool MatchesAt(const char32_t* p) const;
 
   Text find_;
-  Text folded_;         // find_ folded
-  size_t anchor_ = 0;   // index of the character looked for
-  char32_t lower_ = 0;  // what a character there may be: lower_, upper_,
-  char32_t upper_ = 0;  // or, with nonAscii_, any character outside ASCII
-  bool nonAscii_ = false;
+  Text folded_;  // find_ folded
+  // The two characters looked for (the same one in a text of one character).
+  size_t first_ = 0, second_ = 0;
+  Kind firstKind_, secondKind_;
 };
 
 // Number of non-overlapping matches.
