@@ -8,9 +8,9 @@
 // take well under a frame on a long essay. The steps up to the blank after a
 // period before a line end are one pass over the writer's text. The
 // replace-all steps after it stay ordered passes, because their order shows
-// in the result; each looks only for its rarest character, copies the text
-// only when it finds something, and the abbreviation and initial passes are
-// left out when the text holds no word they could find.
+// in the result; each scans the text only for its two rarest characters and
+// copies it only when it finds something, and a pass is left out when the
+// text cannot hold what it looks for.
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
