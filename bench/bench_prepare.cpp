@@ -58,10 +58,13 @@ struct Shape {
   int64_t n;
 };
 
+// At n units every shape is already longer than a processor core's own
+// cache holds (with the copies the preparation makes), so that the ratio
+// shows how the work grows, not the step from one cache level to the next.
 const std::vector<Shape> kShapes = {
-    {"sentences", &Sentences, 2000},
-    {"one-line paragraphs", &OneLineParagraphs, 2000},
-    {"abbreviations", &Abbreviations, 250},
+    {"sentences", &Sentences, 4000},
+    {"one-line paragraphs", &OneLineParagraphs, 8000},
+    {"abbreviations", &Abbreviations, 1000},
     {"mark runs", &MarkRuns, 20000},
 };
 
@@ -87,19 +90,13 @@ BENCHMARK(BM_PrepareHostile)
 
 // Console output plus each shape's 4n/n ratio of the real times (of the
 // medians when the runs are repeated).
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public bench::TimeTakingReporter {
  public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      const bool use = r.run_type == Run::RT_Iteration ? r.iterations > 0
-                                                       : r.aggregate_name == "median";
-      const auto shape = r.counters.find("shape");
-      const auto times = r.counters.find("times");
-      if (!use || shape == r.counters.end() || times == r.counters.end()) continue;
-      ms_[static_cast<int>(shape->second.value)][static_cast<int>(times->second.value)] =
-          r.GetAdjustedRealTime();
-    }
+  void Take(const Run& run, double realTime) override {
+    const auto shape = run.counters.find("shape");
+    const auto times = run.counters.find("times");
+    if (shape == run.counters.end() || times == run.counters.end()) return;
+    ms_[static_cast<int>(shape->second.value)][static_cast<int>(times->second.value)] = realTime;
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
