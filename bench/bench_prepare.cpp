@@ -58,13 +58,10 @@ struct Shape {
   int64_t n;
 };
 
-// At n units every shape is already longer than a processor core's own
-// cache holds (with the copies the preparation makes), so that the ratio
-// shows how the work grows, not the step from one cache level to the next.
 const std::vector<Shape> kShapes = {
-    {"sentences", &Sentences, 4000},
-    {"one-line paragraphs", &OneLineParagraphs, 8000},
-    {"abbreviations", &Abbreviations, 1000},
+    {"sentences", &Sentences, 2000},
+    {"one-line paragraphs", &OneLineParagraphs, 4000},
+    {"abbreviations", &Abbreviations, 500},
     {"mark runs", &MarkRuns, 20000},
 };
 

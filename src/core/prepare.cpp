@@ -187,33 +187,34 @@ Text Unified(const Text& in, const Text& eol, PeriodWords& words, Present& prese
 // to right without overlap, as by fw::ReplaceAll; with keepCase each match is
 // written as fw::ReplaceAllKeepCase writes it. A pass that finds nothing
 // costs one scan, or none when the text cannot hold its searched text; one
-// that finds something writes into a spare text and swaps it in, so that a
-// long text is not copied into fresh memory pass after pass.
+// that finds something moves the text between the matches within the text
+// itself (from the back when the replacement is longer), so that a long text
+// is neither copied nor held twice.
 class Rewriter {
  public:
   Rewriter(Text& t, Present& present) : t_(t), present_(present) {}
 
-  // Whether anything was found.
-  bool ReplaceAll(const Text& find, const Text& with, bool keepCase = false) {
+  // Whether anything was found. A match that `accept` (if given) refuses is
+  // left as it is, and the search goes on from its next character.
+  bool ReplaceAll(const Text& find, const Text& with, bool keepCase = false,
+                  bool (*accept)(const Text& t, size_t pos) = nullptr) {
     if (!present_.MayFind(find)) return false;
     const fw::Finder finder(find);
-    size_t pos = finder.Find(t_);
-    if (pos == Text::npos) return false;
-    const std::vector<int> from = keepCase ? fw::KeepCaseAlignment(find, with) : std::vector<int>();
-    spare_.clear();
-    size_t last = 0;
-    while (pos != Text::npos) {
-      spare_.append(t_, last, pos - last);
-      if (keepCase) {
-        for (size_t j = 0; j < with.size(); ++j)
-          spare_ += from[j] < 0 ? with[j] : t_[pos + static_cast<size_t>(from[j])];
-      } else {
-        spare_ += with;
+    matches_.clear();
+    for (size_t pos = finder.Find(t_); pos != Text::npos;) {
+      if (accept && !accept(t_, pos)) {
+        pos = finder.Find(t_, pos + 1);
+        continue;
       }
-      last = pos + find.size();
-      pos = finder.Find(t_, last);
+      matches_.push_back(pos);
+      pos = finder.Find(t_, pos + find.size());
     }
-    Finish(last);
+    if (matches_.empty()) return false;
+    std::vector<int> from = keepCase ? fw::KeepCaseAlignment(find, with) : std::vector<int>(with.size(), -1);
+    if (with.size() <= find.size())
+      Shorten(find.size(), with, from);
+    else
+      Lengthen(find.size(), with, from);
     present_.Note(with);
     return true;
   }
@@ -222,26 +223,8 @@ class Rewriter {
   // "et. al" becomes "et..| al", keeping the writer's letters, but only where
   // "et" begins a word: "budget. Also" or "market. All" are sentence ends.
   void ProtectEtAl() {
-    const Text etAl = U"et. al";
-    if (!present_.MayFind(etAl)) return;
-    const fw::Finder finder(etAl);
-    auto next = [&](size_t from) {
-      size_t pos = finder.Find(t_, from);
-      while (pos != Text::npos && pos > 0 && WordChar(t_[pos - 1])) pos = finder.Find(t_, pos + 1);
-      return pos;
-    };
-    size_t pos = next(0);
-    if (pos == Text::npos) return;
-    spare_.clear();
-    size_t last = 0;
-    while (pos != Text::npos) {
-      spare_.append(t_, last, pos + 3 - last);  // up to "et."
-      spare_ += U".|";
-      last = pos + 3;
-      pos = next(pos + 6);
-    }
-    Finish(last);
-    present_.Note(U".|");
+    ReplaceAll(U"et. al", U"et..| al", true,
+               [](const Text& t, size_t pos) { return pos == 0 || !WordChar(t[pos - 1]); });
   }
 
  private:
@@ -250,14 +233,50 @@ class Rewriter {
                        : QChar::isLetterOrNumber(c);
   }
 
-  void Finish(size_t last) {
-    spare_.append(t_, last, Text::npos);
-    t_.swap(spare_);
+  // The replacement of the match of length m at pos, written at out: the
+  // characters of `with`, or of the match where `from` says so. The match is
+  // read before anything is written, since out may overlap it.
+  void WriteReplacement(size_t pos, size_t m, const Text& with, const std::vector<int>& from,
+                        size_t out) {
+    match_.assign(t_, pos, m);
+    for (size_t j = 0; j < with.size(); ++j)
+      t_[out + j] = from[j] < 0 ? with[j] : match_[static_cast<size_t>(from[j])];
+  }
+
+  // Replacements no longer than the match: front to back, the text between
+  // the matches moved toward the front.
+  void Shorten(size_t m, const Text& with, const std::vector<int>& from) {
+    size_t out = matches_.front();
+    for (size_t k = 0; k < matches_.size(); ++k) {
+      const size_t pos = matches_[k];
+      WriteReplacement(pos, m, with, from, out);
+      out += with.size();
+      const size_t next = k + 1 < matches_.size() ? matches_[k + 1] : t_.size();
+      Text::traits_type::move(&t_[0] + out, t_.data() + pos + m, next - pos - m);
+      out += next - pos - m;
+    }
+    t_.resize(out);
+  }
+
+  // Longer replacements: the text grows at the end, then back to front the
+  // text after each match moves toward the back by what the replacements up
+  // to that match added.
+  void Lengthen(size_t m, const Text& with, const std::vector<int>& from) {
+    const size_t grow = with.size() - m;
+    size_t end = t_.size();  // end of the text not yet moved
+    t_.resize(end + matches_.size() * grow);
+    for (size_t k = matches_.size(); k-- > 0;) {
+      const size_t pos = matches_[k];
+      Text::traits_type::move(&t_[0] + pos + m + (k + 1) * grow, t_.data() + pos + m, end - pos - m);
+      WriteReplacement(pos, m, with, from, pos + k * grow);
+      end = pos;
+    }
   }
 
   Text& t_;
   Present& present_;
-  Text spare_;
+  std::vector<size_t> matches_;
+  Text match_;
 };
 
 }  // namespace
