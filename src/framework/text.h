@@ -76,7 +76,6 @@ class Finder {
   explicit Finder(Text find);
   // 0-based index of the first match at or after from, or Text::npos.
   size_t Find(const Text& s, size_t from = 0) const;
-  const Text& Searched() const { return find_; }
 
   // The characters that fold to one given character: lower, upper, and with
   // nonAscii any character outside ASCII (a superset that is cheap to test).
