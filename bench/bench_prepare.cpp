@@ -6,7 +6,6 @@
 // preparation that grows linearly gives about 4.
 #include <cstdio>
 #include <map>
-#include <string>
 #include <vector>
 
 #include "bench_support.h"
@@ -110,13 +109,6 @@ class RatioReporter : public bench::TimeTakingReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  bench::LoadInstalledWordLists();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return bench::Main(argc, argv, &reporter);
 }

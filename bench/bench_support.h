@@ -108,13 +108,17 @@ class TimeTakingReporter : public benchmark::ConsoleReporter {
   virtual void Take(const Run& run, double realTime) = 0;
 };
 
-inline int Main(int argc, char** argv) {
+// The program's main; the reporter, when given, replaces the console one.
+inline int Main(int argc, char** argv, benchmark::BenchmarkReporter* reporter = nullptr) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
   LoadInstalledWordLists();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
+  if (reporter)
+    benchmark::RunSpecifiedBenchmarks(reporter);
+  else
+    benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
 }
