@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/quillora.h"
+#include "bench_support.h"
 #include "commands/run_control.h"
 #include "core/window1.h"
 #include "core/wordlists.h"
@@ -55,19 +56,11 @@ BENCHMARK(FullRunWithoutPauses)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchm
 
 // Console output plus the 100k/10k ratio of the real times (of the medians
 // when the runs are repeated).
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public bench::TimeTakingReporter {
  public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      // A plain run, or the median of repetitions.
-      const bool use = r.run_type == Run::RT_Iteration ? r.iterations > 0
-                                                       : r.aggregate_name == "median";
-      if (!use) continue;
-      auto words = r.counters.find("words");
-      if (words != r.counters.end()) msPerRun_[static_cast<int64_t>(words->second.value)] =
-          r.GetAdjustedRealTime();
-    }
+  void Take(const Run& run, double realTime) override {
+    const auto words = run.counters.find("words");
+    if (words != run.counters.end()) msPerRun_[static_cast<int64_t>(words->second.value)] = realTime;
   }
   void Finalize() override {
     ConsoleReporter::Finalize();

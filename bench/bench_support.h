@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "core/window1.h"
 #include "core/wordlists.h"
@@ -92,13 +93,32 @@ inline void LoadInstalledWordLists() {
   wordlists::FakeTransitionals();
 }
 
-inline int Main(int argc, char** argv) {
+// Console output that also hands each benchmark's real time to Take: that of
+// a plain run, or the median when the runs are repeated.
+class TimeTakingReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs)
+      if (r.run_type == Run::RT_Iteration ? r.iterations > 0 : r.aggregate_name == "median")
+        Take(r, r.GetAdjustedRealTime());
+  }
+
+ protected:
+  virtual void Take(const Run& run, double realTime) = 0;
+};
+
+// The program's main; the reporter, when given, replaces the console one.
+inline int Main(int argc, char** argv, benchmark::BenchmarkReporter* reporter = nullptr) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
   LoadInstalledWordLists();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
+  if (reporter)
+    benchmark::RunSpecifiedBenchmarks(reporter);
+  else
+    benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
 }

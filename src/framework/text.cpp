@@ -8,6 +8,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace fw {
 
@@ -81,20 +86,23 @@ QString ToQ(const Text& t) {
 }
 
 Text FromQ(const QString& q) {
-  Text out;
-  out.reserve(static_cast<size_t>(q.size()));
+  // Written by index: never more characters than UTF-16 units.
   const qsizetype n = q.size();
+  Text out(static_cast<size_t>(n), U'\0');
+  const QChar* in = q.constData();
+  size_t o = 0;
   for (qsizetype i = 0; i < n; ++i) {
-    QChar c = q.at(i);
-    if (c.isHighSurrogate() && i + 1 < n && q.at(i + 1).isLowSurrogate()) {
-      out += char32_t(QChar::surrogateToUcs4(c, q.at(i + 1)));
+    const QChar c = in[i];
+    if (!c.isSurrogate()) {
+      out[o++] = char32_t(c.unicode());
+    } else if (c.isHighSurrogate() && i + 1 < n && in[i + 1].isLowSurrogate()) {
+      out[o++] = char32_t(QChar::surrogateToUcs4(c, in[i + 1]));
       ++i;
-    } else if (c.isSurrogate()) {
-      out += char32_t(0xFFFD);
     } else {
-      out += char32_t(c.unicode());
+      out[o++] = char32_t(0xFFFD);
     }
   }
+  out.resize(o);
   return out;
 }
 
@@ -211,35 +219,147 @@ Text ReplaceAllB(const Text& s, const Text& find, const Text& with) {
   return ReplaceAllWith(s, find, with, FindB);
 }
 
+std::vector<int> KeepCaseAlignment(const Text& find, const Text& with) {
+  std::vector<int> from(with.size(), -1);
+  if (with.size() == find.size()) {
+    // Same length: characters line up position by position.
+    for (size_t k = 0; k < with.size(); ++k)
+      if (Fold(with[k]) == Fold(find[k])) from[k] = static_cast<int>(k);
+    return from;
+  }
+  size_t k = 0;  // next character of find (and of the match) to line up
+  for (size_t j = 0; j < with.size(); ++j)
+    if (k < find.size() && Fold(with[j]) == Fold(find[k])) from[j] = static_cast<int>(k++);
+  return from;
+}
+
 Text ReplaceAllKeepCase(const Text& s, const Text& find, const Text& with) {
   if (find.empty() || s.empty()) return s;
   size_t pos = FindCI(s, find, 0);
   if (pos == Text::npos) return s;
+  const std::vector<int> from = KeepCaseAlignment(find, with);
   Text out;
   out.reserve(s.size() + 64);
   size_t last = 0;
   while (pos != Text::npos) {
     out.append(s, last, pos - last);
-    if (with.size() == find.size()) {
-      // Same length: characters line up position by position.
-      for (size_t k = 0; k < with.size(); ++k)
-        out += Fold(with[k]) == Fold(find[k]) ? s[pos + k] : with[k];
-    } else {
-      size_t k = 0;  // next character of find (and of the match) to line up
-      for (char32_t w : with) {
-        if (k < find.size() && Fold(w) == Fold(find[k])) {
-          out += s[pos + k];
-          ++k;
-        } else {
-          out += w;
-        }
-      }
-    }
+    for (size_t j = 0; j < with.size(); ++j)
+      out += from[j] < 0 ? with[j] : s[pos + static_cast<size_t>(from[j])];
     last = pos + find.size();
     pos = FindCI(s, find, last);
   }
   out.append(s, last, Text::npos);
   return out;
+}
+
+namespace {
+
+// How rare a character of a searched text is in a writer's text, by its
+// folded form: punctuation and digits, the period, characters outside
+// ASCII, one letter, the blank.
+int Rarity(char32_t folded) {
+  if (folded >= 128) return 2;
+  if (folded >= U'a' && folded <= U'z') return 3;
+  if (folded == U' ') return 4;
+  return folded == U'.' ? 1 : 0;
+}
+
+Finder::Kind KindOf(char32_t folded) {
+  Finder::Kind k;
+  k.lower = k.upper = folded;
+  if (folded >= U'a' && folded <= U'z') {
+    // Both ASCII cases, and the few characters outside ASCII that fold to
+    // an ASCII letter (the Kelvin sign, the long s).
+    k.upper = folded - 32;
+    k.nonAscii = true;
+  } else if (folded >= 128) {
+    k.nonAscii = true;  // ASCII folds to ASCII only
+  }
+  return k;
+}
+
+#if defined(__SSE2__)
+// A kind of character in four lanes: a character is of the kind when, with
+// the case bit of an ASCII letter set, it equals the folded character, or
+// (with nonAscii) when it has a bit above the seventh set.
+class KindLanes {
+ public:
+  explicit KindLanes(const Finder::Kind& k)
+      : folded_(_mm_set1_epi32(static_cast<int>(k.lower))),
+        caseBit_(_mm_set1_epi32(k.upper != k.lower ? 0x20 : 0)),
+        aboveAscii_(_mm_set1_epi32(k.nonAscii ? ~0x7F : 0)) {}
+
+  // Bit k set where p[k] (k < 16) is of the kind.
+  unsigned Hits16(const char32_t* p) const {
+    const __m128i low = _mm_packs_epi32(Lanes(p), Lanes(p + 4));
+    const __m128i high = _mm_packs_epi32(Lanes(p + 8), Lanes(p + 12));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
+  }
+
+ private:
+  // All ones in the lanes of the kind. Without nonAscii, aboveAscii_ is
+  // zero and adds nothing.
+  __m128i Lanes(const char32_t* p) const {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i same = _mm_cmpeq_epi32(_mm_or_si128(v, caseBit_), folded_);
+    const __m128i ascii = _mm_cmpeq_epi32(_mm_and_si128(v, aboveAscii_), _mm_setzero_si128());
+    return _mm_or_si128(same, _mm_andnot_si128(ascii, _mm_cmpeq_epi32(v, v)));
+  }
+
+  __m128i folded_, caseBit_, aboveAscii_;
+};
+#endif
+
+}  // namespace
+
+Finder::Finder(Text find) : find_(std::move(find)) {
+  folded_.reserve(find_.size());
+  for (char32_t c : find_) folded_ += Fold(c);
+  if (folded_.empty()) return;
+  const size_t m = folded_.size();
+  for (size_t k = 1; k < m; ++k)
+    if (Rarity(folded_[k]) < Rarity(folded_[first_])) first_ = k;
+  // The second: the rarest of the others, the nearest among equals.
+  auto distance = [this](size_t k) { return k > first_ ? k - first_ : first_ - k; };
+  second_ = first_ == 0 && m > 1 ? 1 : 0;
+  for (size_t k = 0; k < m; ++k) {
+    if (k == first_ || k == second_) continue;
+    const int r = Rarity(folded_[k]), best = Rarity(folded_[second_]);
+    if (r < best || (r == best && distance(k) < distance(second_))) second_ = k;
+  }
+  firstKind_ = KindOf(folded_[first_]);
+  secondKind_ = KindOf(folded_[second_]);
+}
+
+bool Finder::MatchesAt(const char32_t* p) const {
+  for (size_t k = 0; k < folded_.size(); ++k)
+    if (Fold(p[k]) != folded_[k]) return false;
+  return true;
+}
+
+size_t Finder::Find(const Text& s, size_t from) const {
+  const size_t n = s.size(), m = find_.size();
+  if (m == 0 || n < m || from > n - m) return Text::npos;
+  const char32_t* const p = s.data();
+  const size_t end = n - m + 1;  // a match starts below end
+  size_t i = from;
+#if defined(__SSE2__)
+  // Sixteen starts at a time: a mask of those where both characters looked
+  // for may stand, each then compared in full.
+  const KindLanes first(firstKind_), second(secondKind_);
+  for (; i + 16 <= end; i += 16) {
+    unsigned mask = first.Hits16(p + i + first_);
+    if (mask == 0) continue;
+    for (mask &= second.Hits16(p + i + second_); mask != 0; mask &= mask - 1) {
+      const size_t at = i + static_cast<size_t>(__builtin_ctz(mask));
+      if (MatchesAt(p + at)) return at;
+    }
+  }
+#endif
+  for (; i < end; ++i)
+    if (firstKind_.Has(p[i + first_]) && secondKind_.Has(p[i + second_]) && MatchesAt(p + i))
+      return i;
+  return Text::npos;
 }
 
 int64_t Count(const Text& s, const Text& find) {

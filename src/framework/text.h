@@ -64,6 +64,41 @@ Text ReplaceAllB(const Text& s, const Text& find, const Text& with);
 // with the next character of `find` is taken from the match instead. When
 // `find` and `with` have the same length they line up position by position.
 Text ReplaceAllKeepCase(const Text& s, const Text& find, const Text& with);
+// How ReplaceAllKeepCase lines `with` up with `find`: for each character of
+// `with`, the index of the character of `find` (and so of the match) that is
+// written in its place, or -1 where the character of `with` is written itself.
+std::vector<int> KeepCaseAlignment(const Text& find, const Text& with);
+
+// A search for one text ignoring case that finds exactly what InStr finds,
+// made for searching long texts: it looks for the two rarest characters of
+// the searched text at their distance apart and compares the rest only where
+// both stand. Only ASCII folds to ASCII other than letters, so looking for an
+// ASCII character that is no letter needs no folding at all.
+class Finder {
+ public:
+  explicit Finder(Text find);
+  // 0-based index of the first match at or after from, or Text::npos.
+  size_t Find(const Text& s, size_t from = 0) const;
+
+  // The characters that fold to one given character: lower, upper, and with
+  // nonAscii any character outside ASCII (a superset that is cheap to test).
+  struct Kind {
+    char32_t lower = 0, upper = 0;
+    bool nonAscii = false;
+    bool Has(char32_t c) const { return c == lower || c == upper || (nonAscii && c >= 128); }
+  };
+
+ private:
+  // Whether the searched text, folded, starts at p.
+  bool MatchesAt(const char32_t* p) const;
+
+  Text find_;
+  Text folded_;  // find_ folded
+  // The two characters looked for (the same one in a text of one character).
+  size_t first_ = 0, second_ = 0;
+  Kind firstKind_, secondKind_;
+};
+
 // Number of non-overlapping matches.
 int64_t Count(const Text& s, const Text& find);
 

@@ -89,6 +89,45 @@ TEST(Text, InStrPositionsCaseAndByteWise) {
       EXPECT_EQ(fw::InStr(c.s, c.find), c.ci);
       EXPECT_EQ(fw::InStrB(c.s, c.find), c.bw);
     }
+    const size_t from = c.start <= 1 ? 0 : static_cast<size_t>(c.start - 1);
+    const size_t found = fw::Finder(c.find).Find(c.s, from);
+    EXPECT_EQ(found == Text::npos ? 0 : static_cast<int64_t>(found) + 1, c.ci);
+  }
+}
+
+// The finder looks for one character of the searched text and compares the
+// rest only there; it must find what InStr finds from every start, whichever
+// character it looks for: punctuation, a blank, an ASCII letter (which the
+// Kelvin sign and the long s fold to), a character outside ASCII.
+TEST(Text, FinderFindsWhatInStrFinds) {
+  const Text alphabet = U8("kKsS.. \"(aA\u212A\u017F\u00E4\u00C4\U0001D49C\u01C4\u01C6\t");
+  const Text finds[] = {U"k",        U"s.",        U" k. ",       U"(k. ",       U"...",
+                        U"\"",       U8("\u212A."), U8("\u00E4"),  U8("\u00C4 "), U8("\U0001D49C."),
+                        U8("\u01C5"), U"\t",        U"Ks",         U"a.a",        U"..  "};
+  uint32_t seed = 1;
+  auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+  for (int round = 0; round < 300; ++round) {
+    Text s;
+    const size_t len = next() % 70;
+    for (size_t i = 0; i < len; ++i) s += alphabet[next() % alphabet.size()];
+    for (const Text& find : finds) {
+      const fw::Finder finder(find);
+      for (size_t from = 0; from <= s.size() + 1; ++from) {
+        const int64_t want = fw::InStr(static_cast<int64_t>(from) + 1, s, find);
+        const size_t got = finder.Find(s, from);
+        ASSERT_EQ(got == Text::npos ? 0 : static_cast<int64_t>(got) + 1, want)
+            << fw::ToUtf8(s) << " / " << fw::ToUtf8(find) << " from " << from;
+      }
+    }
+  }
+}
+
+// What the finder relies on: a character outside ASCII folds to a character
+// outside ASCII or to an ASCII letter, never to other ASCII.
+TEST(Text, OnlyLettersFoldIntoAscii) {
+  for (char32_t c = 128; c <= 0x10FFFF; ++c) {
+    const char32_t f = fw::Fold(c);
+    if (f < 128) ASSERT_TRUE((f >= U'a' && f <= U'z') || (f >= U'A' && f <= U'Z')) << uint32_t(c);
   }
 }
 
