@@ -11,9 +11,9 @@ bool StartGroupRun(Window1& w, fw::Thread& groupThread) {
   // No earlier run of any kind may write into the state prepared here, nor
   // store the group-end signal of its own checks.
   commands::StopEveryWorker(w);
+  // Paging off, the page marker emptied.
   commands::StopPaging(w);
 
-  Window1::Instance()->marker->SetText(U"");
   Window1::workingtext.clear();
   Window1::CheckALLsubmenu.clear();
   Window1::singleMethodCalled = false;

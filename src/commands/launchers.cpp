@@ -13,9 +13,9 @@ namespace {
 void PrepareTimer1Run(Window1& w) {
   // No earlier run of any kind may write into the state prepared here.
   commands::StopEveryWorker(w);
+  // Paging off, the page marker emptied.
   commands::StopPaging(w);
 
-  Window1::Instance()->marker->SetText(U"");
   Window1::workingtext.clear();
   Window1::singleMethodCalled = false;
   w.Timer4.SetEnabled(false);
