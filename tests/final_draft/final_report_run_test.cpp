@@ -16,6 +16,7 @@
 #include "framework/dialogs.h"
 #include "framework/menus.h"
 #include "framework/scheduler.h"
+#include "main_window_test_support.h"
 #include "test_support.h"
 
 using fw::Text;
@@ -57,16 +58,7 @@ Text Shown(const Text& page) { return fw::ReplaceAllB(page, U"^", U""); }
 class FinalReportRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    CreateApplicationObject();
-    w = Window1::Instance();
-    StopEverything();
-    for (fw::Timer* t : {&w->Timer1, &w->Timer2, &w->Timer3, &w->Timer4}) t->SetEnabled(true);
-    Window1::ResetSharedState();
-    w->results.clear();
-    w->resultsIndex = 0;
-    w->currentAlgortihm.clear();
-    w->inputtext->SetText(U"");
-    w->outputtext->SetText(U"");
+    w = FreshMainWindow();
     w->ProcessingText->SetText(U"");
     w->ProcessingText->SetVisible(false);
     if (FinalDraftWindow* old = FinalDraftWindow::Existing()) old->Close();
@@ -80,11 +72,7 @@ class FinalReportRunTest : public ::testing::Test {
   void TearDown() override { StopEverything(); }
 
   void StopEverything() {
-    for (fw::Thread* t : {&w->ProgressThread, &w->QFThread, &w->ParagraphAnalyzeThread,
-                          &w->SentenceAnalyzeThread, &w->WordingAnalyzeThread,
-                          &w->ReferenceAnalyzeThread, &w->TextualAnalyzeThread,
-                          &w->FinalDraftThread, &w->SingleMethodThread})
-      t->Stop();
+    commands::StopEveryWorker(*w);
     for (fw::Timer* t : {&w->Timer1, &w->Timer2, &w->Timer3, &w->Timer4})
       t->SetMode(fw::Timer::Mode::Off);
   }
