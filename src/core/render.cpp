@@ -102,6 +102,7 @@ void Window1::goresults() {
   outputtext->SetWidth(inputtext->Width());
   outputtext->SetVisible(true);
   inputtext->SetVisible(false);
+  FocusShownArea();
 }
 
 void Window1::Bolding() {

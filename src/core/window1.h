@@ -111,6 +111,7 @@ class Window1 : public fw::Window {
   void Canvas2_Paint(fw::Graphics& g);
   void inputtext_TextChange();
   bool inputtext_MouseDown(int x, int y);
+  void inputtext_MenuKey();
   void ShowFile_Action();
   void OpenMyFile_Action();
   void ClearInputText_Action();
@@ -261,6 +262,13 @@ class Window1 : public fw::Window {
  private:
   // The open main window (set while it is being built).
   static inline Window1* open_ = nullptr;
+
+  // Keyboard focus of the three areas that share the input area's place:
+  // focus that a hidden area held is given to the area shown in its place.
+  void WatchAreaFocus();
+  void FocusShownArea();
+  bool areaFocusOwed_ = false;
+
   // The input and output areas alone: the window of programs and tests that
   // link the analysis core without the main window's own code.
 };

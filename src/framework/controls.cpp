@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -206,6 +207,24 @@ class MouseFilter : public QObject {
   std::function<bool(QMouseEvent*)> fn_;
 };
 
+// Hands the keyboard's request for a context menu in a text area to its
+// MenuKey. The platform's own request from the Menu key does not reach an
+// area that keeps no menu of its own, so the keys are read here.
+class MenuKeyFilter : public QObject {
+ public:
+  MenuKeyFilter(QObject* parent, std::function<bool()> fn) : QObject(parent), fn_(std::move(fn)) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    const auto* k = static_cast<QKeyEvent*>(e);
+    const bool menuKey = k->key() == Qt::Key_Menu ||
+                         (k->key() == Qt::Key_F10 && (k->modifiers() & Qt::ShiftModifier));
+    return menuKey && fn_();
+  }
+
+ private:
+  std::function<bool()> fn_;
+};
+
 bool DeliverMouseDown(const std::function<bool(int, int)>& cb, QMouseEvent* e) {
   if (!cb) return false;
   bool taken = false;
@@ -236,6 +255,17 @@ TextArea::TextArea(QWidget* parent) : Control(new QTextEdit(parent)) {
   });
   e->viewport()->installEventFilter(
       new MouseFilter(e, [this](QMouseEvent* ev) { return DeliverMouseDown(MouseDown, ev); }));
+  e->installEventFilter(new MenuKeyFilter(e, [this] {
+    if (!MenuKey) return false;
+    Guarded(MenuKey);
+    return true;
+  }));
+}
+
+void TextArea::CaretOnScreen(int* x, int* y) const {
+  const QPoint at = edit()->viewport()->mapToGlobal(edit()->cursorRect().bottomLeft());
+  *x = at.x();
+  *y = at.y();
 }
 
 void TextArea::TextChanged() {
@@ -260,7 +290,27 @@ Text TextArea::GetText() const { return FromQ(RawText(edit()->document())); }
 
 void TextArea::SetText(const Text& t) {
   astralValid_ = false;
-  edit()->setPlainText(ToQ(t));
+  if (!undoableSets_) {
+    edit()->setPlainText(ToQ(t));
+    return;
+  }
+  QTextDocument* d = edit()->document();
+  const QString q = ToQ(t);
+  if (RawText(d) == q) {
+    // Nothing to undo, and the history stays as it is; the change is
+    // announced all the same, as a set of the same text always is.
+    TextChanged();
+    return;
+  }
+  // The old text is replaced by the new as one step of the history.
+  QTextCursor c(d);
+  c.beginEditBlock();
+  c.select(QTextCursor::Document);
+  c.removeSelectedText();
+  c.setCharFormat(QTextCharFormat());
+  c.insertText(q);
+  c.endEditBlock();
+  edit()->setTextCursor(QTextCursor(d));
 }
 
 void TextArea::AppendText(const Text& t) {
@@ -600,6 +650,10 @@ TabPanel::TabPanel(QWidget* parent, const std::vector<Text>& pages) : Control(ne
     pages_.push_back(page);
   }
   w_->installEventFilter(new TabPanelFilter(this));
+  QObject::connect(bar_, &QTabBar::tabBarClicked, bar_, [this](int index) {
+    // A click on another tab is announced by the change of the selection.
+    if (index >= 0 && index == bar_->currentIndex() && Change) Guarded(Change);
+  });
   QObject::connect(bar_, &QTabBar::currentChanged, bar_, [this](int index) {
     for (size_t i = 0; i < pages_.size(); ++i) pages_[i]->setVisible(static_cast<int>(i) == index);
     if (Change) Guarded(Change);

@@ -104,6 +104,10 @@ class TextArea : public Control {
   void SetText(const Text& t);
   // Append at the end without touching what is there.
   void AppendText(const Text& t);
+  // Whether SetText is one step of the area's undo history, so that Edit >
+  // Undo brings the text before it back. Off (the default), setting the text
+  // starts the history afresh.
+  void SetUndoableSets(bool on) { undoableSets_ = on; }
 
   // Style a range: start is 0-based, length in characters. A range that
   // reaches past the end is cut at the end; an empty one does nothing.
@@ -141,6 +145,12 @@ class TextArea : public Control {
   // Returning true takes the press from the area. IsContextualClick() tells,
   // during the call, whether the press asks for a context menu.
   std::function<bool(int x, int y)> MouseDown;
+  // The keyboard asked for a context menu in the area (the Menu key or
+  // Shift+F10); the key goes no further.
+  std::function<void()> MenuKey;
+  // Where the caret stands on the screen: the bottom left corner of its
+  // line, in global coordinates.
+  void CaretOnScreen(int* x, int* y) const;
 
   QTextEdit* edit() const;
 
@@ -152,6 +162,7 @@ class TextArea : public Control {
   mutable std::vector<int64_t> astral_;  // code-point positions of characters beyond U+FFFF
   mutable bool astralValid_ = false;
   bool styling_ = false;
+  bool undoableSets_ = false;
 };
 
 // Whether the mouse press being delivered asks for a context menu.
@@ -248,7 +259,8 @@ class TabPanel : public Control {
   // The selected page (0 = the first).
   int Value() const;
   // Selects a page; an index outside the pages changes nothing. Raises
-  // Change when the selection changes.
+  // Change when the selection changes, and also when the writer clicks the
+  // tab that is already selected: a click on a tab always asks for its page.
   void SetValue(int index);
   std::function<void()> Change;
   QTabBar* tabBar() const;

@@ -25,6 +25,7 @@ struct AppMenus {
   std::shared_ptr<MenuBar> bar;
   std::deque<Text> popUpChoices;
   std::vector<Text> poppedUp;
+  std::vector<QPoint> poppedUpAt;
 };
 
 AppMenus& M() {
@@ -102,9 +103,15 @@ std::shared_ptr<MenuItem> MenuItem::Clone() const {
 }
 
 Text MenuItem::PopUp() {
+  const QPoint at = QCursor::pos();
+  return PopUpAt(at.x(), at.y());
+}
+
+Text MenuItem::PopUpAt(int screenX, int screenY) {
   Text chosen;
   if (testing::UsingTestDialogs()) {
     M().poppedUp.push_back(Name);
+    M().poppedUpAt.emplace_back(screenX, screenY);
     if (!M().popUpChoices.empty()) {
       chosen = M().popUpChoices.front();
       M().popUpChoices.pop_front();
@@ -121,7 +128,7 @@ Text MenuItem::PopUp() {
       a->setVisible(c->Visible);
       names[a] = c->Name;
     }
-    QAction* a = menu.exec(QCursor::pos());
+    QAction* a = menu.exec(QPoint(screenX, screenY));
     if (a) chosen = names[a];
   }
   if (!chosen.empty()) ChooseMenuItem(chosen);
@@ -216,9 +223,11 @@ QString KeySequenceText(const MenuBar& bar, const Text& shortcut) {
 namespace testing {
 void QueuePopUpChoice(const Text& itemName) { M().popUpChoices.push_back(itemName); }
 const std::vector<Text>& PoppedUpMenus() { return M().poppedUp; }
+const std::vector<QPoint>& PopUpPlaces() { return M().poppedUpAt; }
 void ClearPopUps() {
   M().popUpChoices.clear();
   M().poppedUp.clear();
+  M().poppedUpAt.clear();
 }
 void ClearAppMenuHandlers() { M().handlers.clear(); }
 }  // namespace testing

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include <QPoint>
 #include <QString>
 
 #include "framework/text.h"
@@ -57,6 +58,8 @@ class MenuItem {
   // for the writer; a chosen item is dispatched as a menu choice. Returns the
   // chosen item's name, or the empty text when the menu was dismissed.
   Text PopUp();
+  // The same at a point of the screen (global coordinates).
+  Text PopUpAt(int screenX, int screenY);
 
  private:
   std::vector<std::shared_ptr<MenuItem>> children_;
@@ -95,8 +98,9 @@ QString KeySequenceText(const MenuBar& bar, const Text& shortcut);
 namespace testing {
 // The name of the item the next pop-up menu chooses (empty = dismissed).
 void QueuePopUpChoice(const Text& itemName);
-// Names of the menus popped up so far.
+// Names of the menus popped up so far, and where on the screen each was.
 const std::vector<Text>& PoppedUpMenus();
+const std::vector<QPoint>& PopUpPlaces();
 void ClearPopUps();
 // Remove every application-level binding.
 void ClearAppMenuHandlers();

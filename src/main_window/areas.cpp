@@ -1,6 +1,11 @@
 // The input and output areas: switching between them with the tab panel and
 // the hidden show buttons, the "Paste Text Here" placeholder, and the hidden
 // buttons that nothing presses.
+#include <QApplication>
+#include <QWidget>
+
+#include <initializer_list>
+
 #include "core/window1.h"
 #include "framework/canvas.h"
 #include "framework/controls.h"
@@ -28,6 +33,42 @@ void CoverInput(fw::TextArea* area, const fw::TextArea* input) {
 
 }  // namespace
 
+// Qt hands the focus of a control that is hidden to the next control in the
+// tab order, which from the areas is the status line: keys typed during a
+// single check's pause would land there. The focus of a hidden area belongs
+// to the area shown in its place instead; while none is shown (a run hides
+// the output area until its end), no control holds it, and the next switch
+// of the areas gives it to the area it shows.
+void Window1::WatchAreaFocus() {
+  QObject::connect(qApp, &QApplication::focusChanged, content(), [this](QWidget* old, QWidget* now) {
+    if (!old || old->isVisible() || !old->window()->isVisible()) return;
+    if (now && now->window() != old->window()) return;  // the writer went to another window
+    bool wasArea = false;
+    for (fw::TextArea* a : {inputtext, outputtext, rejectedoutput})
+      wasArea = wasArea || (a && a->widget() == old);
+    if (!wasArea) return;
+    areaFocusOwed_ = true;
+    for (fw::TextArea* a : {inputtext, outputtext, rejectedoutput}) {
+      if (a && a->widget()->isVisible()) {
+        FocusShownArea();
+        return;
+      }
+    }
+    if (now) now->clearFocus();
+  });
+}
+
+void Window1::FocusShownArea() {
+  if (!areaFocusOwed_) return;
+  for (fw::TextArea* a : {inputtext, outputtext, rejectedoutput}) {
+    if (a && a->widget()->isVisible()) {
+      areaFocusOwed_ = false;
+      a->SetFocus();
+      return;
+    }
+  }
+}
+
 void Window1::TabPanel1_Change() {
   if (!TabPanel1) throw fw::NilObjectException();
   const int page = TabPanel1->Value();
@@ -43,6 +84,7 @@ void Window1::showinput_Action() {
   outputtext->SetVisible(false);
   inputtext->SetVisible(true);
   rejectedoutput->SetVisible(false);
+  FocusShownArea();
 }
 
 void Window1::showoutput_Action() {
@@ -51,6 +93,7 @@ void Window1::showoutput_Action() {
   outputtext->SetVisible(true);
   rejectedoutput->SetVisible(false);
   inputtext->SetVisible(false);
+  FocusShownArea();
 }
 
 void Window1::showRejected_Action() {
@@ -59,6 +102,7 @@ void Window1::showRejected_Action() {
   rejectedoutput->SetVisible(true);
   outputtext->SetVisible(false);
   inputtext->SetVisible(false);
+  FocusShownArea();
 }
 
 void Window1::Canvas2_Paint(fw::Graphics& g) {

@@ -24,6 +24,9 @@ void Window1::ClearInputText_Action() {
   // Finds too little text to report on; pressed all the same.
   Press(power_words);
   Press(showinput);
+  // Back in the empty input area, where a paste goes and where Undo brings
+  // the cleared text back.
+  inputtext->SetFocus();
 }
 
 void Window1::clearoutputtext_Action() {

@@ -146,6 +146,7 @@ void Window1::Layout() {
 void Window1::CreateControls() {
   _CreateControls0();
   _CreateControls1();
+  WatchAreaFocus();
 }
 
 void Window1::_CreateControls0() {
@@ -174,6 +175,9 @@ void Window1::_CreateControls0() {
   inputtext->SetLocks(true, true, true, true);
   inputtext->TextChange = [this] { inputtext_TextChange(); };
   inputtext->MouseDown = [this](int x, int y) { return inputtext_MouseDown(x, y); };
+  inputtext->MenuKey = [this] { inputtext_MenuKey(); };
+  // Clearing the text and opening files can be undone like typing.
+  inputtext->SetUndoableSets(true);
   // Its context menu is the copy of the Edit menu that the mouse-down
   // handler pops up; the text area's own menu must not follow it.
   inputtext->edit()->setContextMenuPolicy(Qt::PreventContextMenu);
