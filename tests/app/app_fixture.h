@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMainWindow>
+#include <QTextEdit>
+
 #include "app/quillora.h"
 #include "app/startup.h"
 #include "core/window1.h"
 #include "framework/dialogs.h"
 #include "framework/menus.h"
+#include "framework/window.h"
 
 inline void StartApplicationOnce() {
   static bool started = false;
@@ -30,3 +35,15 @@ class AppTest : public ::testing::Test {
     fw::testing::ClearMessages();
   }
 };
+
+// Brings the main window to the front with the focus in its input area.
+inline void FocusInputArea(Window1* w) {
+  for (fw::Window* other : fw::Window::OpenWindows())
+    if (other != w) other->Hide();
+  w->Show();
+  w->showinput->Push();  // the input area in front, as on the "Original Text" tab
+  w->qwindow()->activateWindow();
+  QApplication::processEvents();
+  w->inputtext->edit()->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+}

@@ -15,18 +15,6 @@
 
 namespace {
 
-// Brings the main window to the front with the focus in its input area.
-void FocusInputArea(Window1* w) {
-  for (fw::Window* other : fw::Window::OpenWindows())
-    if (other != w) other->Hide();
-  w->Show();
-  w->showinput->Push();  // the input area in front, as on the "Original Text" tab
-  w->qwindow()->activateWindow();
-  QApplication::processEvents();
-  w->inputtext->edit()->setFocus(Qt::OtherFocusReason);
-  QApplication::processEvents();
-}
-
 const fw::Text kPractice =
     U"Not currently available. We are developing practice material, which will appear here on a later version.";
 

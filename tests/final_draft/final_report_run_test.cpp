@@ -380,6 +380,38 @@ TEST_F(FinalReportRunTest, AReportHoldsOnlyTheBlocksOfItsOwnRun) {
   }
 }
 
+// Clear takes the pages away, and the review open on them goes with them;
+// the next report starts on its own page 1 with only its own blocks.
+TEST_F(FinalReportRunTest, ClearClosesAnOpenReview) {
+  const std::vector<Text> first = PagesOf(SmallEssay());
+  ASSERT_GE(first.size(), 2u);
+  FinalDraftWindow* old = Review();
+  ASSERT_NE(old, nullptr);
+  old->RadioButton1()->radio()->click();
+  old->SubmitButton()->Push();  // on page 2 when the writer clears
+
+  fw::testing::ClearMessages();
+  ASSERT_TRUE(fw::ChooseMenuItem(U"cleartextbtn"));
+  EXPECT_EQ(Review(), nullptr);
+  EXPECT_TRUE(w->results.empty());
+  EXPECT_EQ(fw::testing::Messages(), std::vector<Text>{U"Paste your new text here."});
+
+  const std::vector<Text> second = PagesOf(SmallEssay());
+  ASSERT_EQ(second, first);
+  FinalDraftWindow* r = Review();
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->FinalDraftContent()->GetText(), Shown(second[0]));
+  for (size_t i = 0; i < second.size(); ++i) {
+    r->RadioButton1()->radio()->click();
+    r->SubmitButton()->Push();
+  }
+  const Text report = fw::ClipboardText();
+  size_t separators = 0;
+  for (size_t at = report.find(kDashes); at != Text::npos; at = report.find(kDashes, at + 1)) ++separators;
+  EXPECT_EQ(separators, 2 * second.size());
+  r->Close();
+}
+
 TEST_F(FinalReportRunTest, TheCommandStopsEveryOtherRun) {
   const std::vector<Text> pages = PagesOf(SmallEssay());
   Review()->Close();

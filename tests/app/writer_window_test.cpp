@@ -1,0 +1,329 @@
+// The main window as the writer's keyboard and mouse meet it: Clear and
+// opened files can be undone, the keyboard focus follows the area shown in
+// the input area's place, the keyboard opens the input area's context menu,
+// and a click on a tab always shows its page.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app_fixture.h"
+#include "commands/run_control.h"
+#include "core/wordlists.h"
+#include "final_draft/final_draft_window.h"
+#include "main_window_test_support.h"
+#include "test_support.h"
+
+namespace {
+
+using fw::Text;
+
+const Text kEssay =
+    U"The cat sat on the warm mat. It was happy there.\n\nBut the dog was not. The dog wanted the mat.";
+const Text kWaiting = U"The analysis of your text will appear here.";
+
+class WriterWindowTest : public AppTest {
+ public:
+  void SetUp() override {
+    AppTest::SetUp();
+    w = FreshMainWindow();
+    wordlists::SetResourcesFolderForTests(QString(QUILLORA_SOURCE_DIR) + "/Resources");
+    wordlists::ResetForTests();
+    fw::testing::ClearPopUps();
+    fw::testing::ClearOpenFileDialogs();
+    if (FinalDraftWindow* r = FinalDraftWindow::Existing()) r->Close();
+    w->TabPanel1->SetValue(0);
+    w->showinput->Push();
+    w->ProcessingText->SetVisible(false);
+    FocusInputArea(w);
+  }
+
+  void TearDown() override {
+    commands::StopEveryWorker(*w);
+    for (fw::Timer* t : {&w->Timer1, &w->Timer2, &w->Timer3, &w->Timer4}) t->SetMode(fw::Timer::Mode::Off);
+    if (FinalDraftWindow* r = FinalDraftWindow::Existing()) r->Close();
+    fw::testing::ClearPopUps();
+  }
+
+  // A key the writer presses: it goes where the keyboard focus is, and Qt's
+  // shortcut map sees it first.
+  void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : w->qwindow(), key, mods);
+    QApplication::processEvents();
+  }
+
+  // Keys typed while the program is busy: they wait in the event queue of
+  // the window and reach whatever holds the focus when they are handled.
+  void TypeAhead(const QString& keys) {
+    for (QChar c : keys) {
+      QCoreApplication::postEvent(w->qwindow()->windowHandle(),
+                                  new QKeyEvent(QEvent::KeyPress, Qt::Key_A + (c.unicode() - 'a'), Qt::NoModifier, c));
+    }
+  }
+
+  // A click on a tab of the tab panel, as the writer's mouse makes it.
+  void ClickTab(int index) {
+    QTabBar* bar = w->TabPanel1->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+    QApplication::processEvents();
+  }
+
+  QWidget* Focus() const { return QApplication::focusWidget(); }
+
+  Window1* w = nullptr;
+};
+
+// ---- Clear and opened files are undone like typing ----
+
+TEST_F(WriterWindowTest, ClearAndOpenedFilesCanBeUndone) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString a = dir.filePath("a.txt"), b = dir.filePath("b.txt");
+  for (const auto& [path, text] : {std::pair{a, "First file."}, std::pair{b, "Second file."}}) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+  }
+
+  const struct {
+    const char* name;
+    std::function<void(WriterWindowTest&)> change;  // what the writer does to the essay
+    Text changed;                                   // the input area afterwards
+    std::function<void(WriterWindowTest&)> undo;
+    int undos;  // how many undos bring the essay back
+  } kCases[] = {
+      {"Ctrl+D, then Ctrl+Z", [](WriterWindowTest& t) { t.Key(Qt::Key_D, Qt::ControlModifier); }, U"",
+       [](WriterWindowTest& t) { t.Key(Qt::Key_Z, Qt::ControlModifier); }, 1},
+      {"Clear the Text with the results in front, then Edit > Undo",
+       [](WriterWindowTest& t) {
+         t.ClickTab(1);
+         ASSERT_TRUE(fw::ChooseMenuItem(U"cleartextbtn"));
+       },
+       U"", [](WriterWindowTest& t) { ASSERT_TRUE(fw::ChooseMenuItem(U"EditUndo")); }, 1},
+      {"two files opened, then Ctrl+Z for each",
+       [&](WriterWindowTest& t) {
+         fw::testing::QueueOpenFileResult({a, b});
+         ASSERT_TRUE(fw::ChooseMenuItem(U"OpenFile"));
+       },
+       kEssay + U"\nFirst file.\nSecond file.", [](WriterWindowTest& t) { t.Key(Qt::Key_Z, Qt::ControlModifier); },
+       2},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    FocusInputArea(w);
+    w->inputtext->SetText(U"");
+    w->inputtext->SetText(kEssay);
+    fw::testing::ClearMessages();
+    c.change(*this);
+    ASSERT_EQ(w->inputtext->GetText(), c.changed);
+    EXPECT_EQ(w->Canvas2->Visible(), c.changed.empty());
+    // The writer is back in the input area, where Undo acts.
+    ASSERT_EQ(Focus(), w->inputtext->edit());
+    for (int i = 0; i < c.undos; ++i) c.undo(*this);
+    EXPECT_EQ(w->inputtext->GetText(), kEssay);
+    EXPECT_FALSE(w->Canvas2->Visible());
+  }
+}
+
+// Undo takes back one change at a time: what the writer typed before a
+// Clear stays a step of its own.
+TEST_F(WriterWindowTest, UndoAfterClearKeepsTheStepsBeforeIt) {
+  w->inputtext->SetText(kEssay);
+  QTest::keyClicks(w->inputtext->edit(), "Title ");
+  const Text typed = w->inputtext->GetText();
+  ASSERT_NE(typed, kEssay);
+  Key(Qt::Key_D, Qt::ControlModifier);
+  ASSERT_EQ(w->inputtext->GetText(), U"");
+  // A second Clear of the empty area loses nothing either.
+  Key(Qt::Key_D, Qt::ControlModifier);
+  ASSERT_EQ(fw::testing::Messages().size(), 2u);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(w->inputtext->GetText(), typed);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(w->inputtext->GetText(), kEssay);
+}
+
+// ---- The focus of a hidden area goes to the area shown in its place ----
+
+TEST_F(WriterWindowTest, FocusFollowsTheAreaShownInTheInputAreasPlace) {
+  const struct {
+    const char* name;
+    std::function<void(WriterWindowTest&)> before;  // where the writer is
+    std::function<void(WriterWindowTest&)> act;
+    std::function<QWidget*(WriterWindowTest&)> focusAfter;
+  } kCases[] = {
+      {"Results tab clicked while typing", [](WriterWindowTest&) {}, [](WriterWindowTest& t) { t.ClickTab(1); },
+       [](WriterWindowTest& t) -> QWidget* { return t.w->outputtext->edit(); }},
+      {"Original Text tab clicked while reading the results",
+       [](WriterWindowTest& t) {
+         t.ClickTab(1);
+       },
+       [](WriterWindowTest& t) { t.ClickTab(0); },
+       [](WriterWindowTest& t) -> QWidget* { return t.w->inputtext->edit(); }},
+      {"Clear while reading the results", [](WriterWindowTest& t) { t.ClickTab(1); },
+       [](WriterWindowTest&) { ASSERT_TRUE(fw::ChooseMenuItem(U"cleartextbtn")); },
+       [](WriterWindowTest& t) -> QWidget* { return t.w->inputtext->edit(); }},
+      {"a full run, to its first page", [](WriterWindowTest&) {},
+       [](WriterWindowTest& t) {
+         ASSERT_TRUE(fw::ChooseMenuItem(U"ProcessAllIssues"));
+         // While the run works, nothing shows in the input area's place and
+         // no control holds the keys; least of all the status line.
+         ASSERT_TRUE(t.w->ProcessingText->Visible());
+         EXPECT_NE(t.Focus(), t.w->ProcessingText->edit());
+         ASSERT_TRUE(fw::testing::RunUntil([&] { return !t.w->Timer1.Enabled(); }, 120000));
+       },
+       [](WriterWindowTest& t) -> QWidget* { return t.w->outputtext->edit(); }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    FocusInputArea(w);
+    w->inputtext->SetText(kEssay);
+    c.before(*this);
+    c.act(*this);
+    EXPECT_EQ(Focus(), c.focusAfter(*this));
+    EXPECT_NE(Focus(), w->ProcessingText->edit());
+  }
+}
+
+// Keys typed during a single check's pause arrive, once the check's command
+// has returned, in the output area that then stands in the input area's
+// place, never in the status line.
+TEST_F(WriterWindowTest, KeysTypedDuringASingleChecksPauseMissTheStatusLine) {
+  w->inputtext->SetText(kEssay);
+  ASSERT_EQ(Focus(), w->inputtext->edit());
+  TypeAhead("abc");
+  ASSERT_TRUE(fw::ChooseMenuItem(U"AnalyzeSentenceStartingIsuues"));
+  fw::testing::Advance(0);
+  QApplication::processEvents();
+
+  EXPECT_EQ(w->ProcessingText->GetText(), U"Processing Sentence Starter Please Wait...");
+  EXPECT_EQ(Focus(), w->outputtext->edit());
+  EXPECT_EQ(w->outputtext->GetText(), U"abc" + kWaiting);
+  EXPECT_EQ(w->inputtext->GetText(), kEssay);
+
+  // The status line stays a text area the writer can click into and edit.
+  QTest::mouseClick(w->ProcessingText->edit()->viewport(), Qt::LeftButton);
+  EXPECT_EQ(Focus(), w->ProcessingText->edit());
+  QTest::keyClicks(Focus(), "x");
+  EXPECT_NE(w->ProcessingText->GetText().find(U'x'), Text::npos);
+}
+
+// ---- The keyboard's context-menu keys ----
+
+TEST_F(WriterWindowTest, MenuKeyAndShiftF10OpenTheEditMenuAtTheCaret) {
+  const struct {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    bool pops;
+  } kCases[] = {
+      {"Menu key", Qt::Key_Menu, Qt::NoModifier, true},
+      {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier, true},
+      {"F10 alone", Qt::Key_F10, Qt::NoModifier, false},
+      {"Shift alone", Qt::Key_Shift, Qt::ShiftModifier, false},
+  };
+  w->inputtext->SetText(kEssay);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    fw::testing::ClearPopUps();
+    FocusInputArea(w);
+    QTextCursor caret = w->inputtext->edit()->textCursor();
+    caret.setPosition(30);
+    w->inputtext->edit()->setTextCursor(caret);
+    const QRect line = w->inputtext->edit()->cursorRect();
+
+    QTest::keyClick(w->inputtext->edit(), c.key, c.mods);
+    if (!c.pops) {
+      EXPECT_TRUE(fw::testing::PoppedUpMenus().empty());
+      continue;
+    }
+    ASSERT_EQ(fw::testing::PoppedUpMenus(), std::vector<Text>{U"EditMenu"});
+    EXPECT_EQ(fw::testing::PopUpPlaces()[0], w->inputtext->edit()->viewport()->mapToGlobal(line.bottomLeft()));
+    EXPECT_EQ(w->inputtext->GetText(), kEssay);  // the key itself typed nothing
+  }
+
+  // A chosen item acts as the Edit menu's own.
+  fw::testing::ClearPopUps();
+  fw::testing::QueuePopUpChoice(U"EditSelectAll");
+  QTest::keyClick(w->inputtext->edit(), Qt::Key_Menu);
+  EXPECT_EQ(w->inputtext->edit()->textCursor().selectedText().size(), kEssay.size());
+}
+
+// ---- A click on a tab shows its page, selected or not ----
+
+TEST_F(WriterWindowTest, AClickOnATabShowsItsPageAfterEveryKindOfRun) {
+  const struct {
+    const char* name;
+    std::function<void(WriterWindowTest&)> run;  // to its display
+  } kRuns[] = {
+      {"no run", [](WriterWindowTest&) {}},
+      {"full run",
+       [](WriterWindowTest& t) {
+         ASSERT_TRUE(fw::ChooseMenuItem(U"ProcessAllIssues"));
+         ASSERT_TRUE(fw::testing::RunUntil([&] { return !t.w->Timer1.Enabled(); }, 120000));
+       }},
+      {"single page",
+       [](WriterWindowTest& t) {
+         ASSERT_TRUE(fw::ChooseMenuItem(U"AnalyzeProcessEverythingsinglepage"));
+         ASSERT_TRUE(fw::testing::RunUntil([&] { return !t.w->Timer1.Enabled(); }, 120000));
+       }},
+      {"frequencies",
+       [](WriterWindowTest& t) {
+         ASSERT_TRUE(fw::ChooseMenuItem(U"AnalyzeQuilloraFrequenciesQF"));
+         ASSERT_TRUE(fw::testing::RunUntil([&] { return !t.w->Timer1.Enabled(); }, 120000));
+       }},
+      {"sentence group",
+       [](WriterWindowTest& t) {
+         ASSERT_TRUE(fw::ChooseMenuItem(U"CheckAllSentenceAnalyze"));
+         ASSERT_TRUE(fw::testing::RunUntil([&] { return !t.w->Timer4.Enabled(); }, 120000));
+       }},
+      {"single check",
+       [](WriterWindowTest& t) {
+         ASSERT_TRUE(fw::ChooseMenuItem(U"AnalyzeSentenceLength"));
+         ASSERT_TRUE(fw::testing::RunUntil(
+             [&] { return t.w->Timer3.GetMode() == fw::Timer::Mode::Off; }, 120000));
+       }},
+      {"final report",
+       [](WriterWindowTest& t) {
+         fw::ChooseMenuItem(U"AnalyzeFinalReportDraft");
+         ASSERT_TRUE(fw::testing::RunUntil([&] { return !t.w->Timer2.Enabled(); }, 120000));
+         if (FinalDraftWindow* r = FinalDraftWindow::Existing()) r->Close();
+       }},
+  };
+  for (const auto& r : kRuns) {
+    for (const int tab : {0, 1}) {
+      SCOPED_TRACE(std::string(r.name) + ", then a click on tab " + std::to_string(tab));
+      FocusInputArea(w);
+      w->inputtext->SetText(kEssay);
+      r.run(*this);
+      fw::testing::ClearMessages();
+      const Text shown = w->outputtext->GetText();
+      // The first click finds the tab selected or not, the second selected.
+      for (const bool again : {false, true}) {
+        SCOPED_TRACE(again ? "second click" : "first click");
+        ClickTab(tab);
+        EXPECT_EQ(w->TabPanel1->Value(), tab);
+        EXPECT_EQ(w->inputtext->widget()->isVisible(), tab == 0);
+        EXPECT_EQ(w->outputtext->widget()->isVisible(), tab == 1);
+        EXPECT_FALSE(w->rejectedoutput->Visible());
+      }
+      // Switching changes no text.
+      EXPECT_EQ(w->inputtext->GetText(), kEssay);
+      EXPECT_EQ(w->outputtext->GetText(), shown);
+    }
+  }
+}
+
+}  // namespace
