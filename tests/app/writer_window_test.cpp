@@ -29,8 +29,12 @@ namespace {
 
 using fw::Text;
 
-const Text kEssay =
-    U"The cat sat on the warm mat. It was happy there.\n\nBut the dog was not. The dog wanted the mat.";
+// Its first paragraph is long enough for the full run to find something.
+const Text kEssay = [] {
+  Text t;
+  for (int i = 0; i < 16; ++i) t += U"The cat sat on the warm mat. ";
+  return t + U"\n\nBut the dog was not. The dog wanted the mat.";
+}();
 const Text kWaiting = U"The analysis of your text will appear here.";
 
 class WriterWindowTest : public AppTest {
@@ -273,6 +277,16 @@ TEST_F(WriterWindowTest, AClickOnATabShowsItsPageAfterEveryKindOfRun) {
        [](WriterWindowTest& t) {
          ASSERT_TRUE(fw::ChooseMenuItem(U"ProcessAllIssues"));
          ASSERT_TRUE(fw::testing::RunUntil([&] { return !t.w->Timer1.Enabled(); }, 120000));
+       }},
+      {"full run, then a page turned on the Original Text tab",
+       [](WriterWindowTest& t) {
+         ASSERT_TRUE(fw::ChooseMenuItem(U"ProcessAllIssues"));
+         ASSERT_TRUE(fw::testing::RunUntil([&] { return !t.w->Timer1.Enabled(); }, 120000));
+         t.ClickTab(0);
+         QTest::mouseClick(t.w->NextButton->widget(), Qt::LeftButton);
+         // The page is shown in the input area's place under "Original Text".
+         ASSERT_EQ(t.w->TabPanel1->Value(), 0);
+         ASSERT_TRUE(t.w->outputtext->widget()->isVisible());
        }},
       {"single page",
        [](WriterWindowTest& t) {
