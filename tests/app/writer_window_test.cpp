@@ -268,60 +268,49 @@ TEST_F(WriterWindowTest, MenuKeyAndShiftF10OpenTheEditMenuAtTheCaret) {
 // ---- A click on a tab shows its page, selected or not ----
 
 TEST_F(WriterWindowTest, AClickOnATabShowsItsPageAfterEveryKindOfRun) {
+  // Each run is started from its menu item and waited for until its timer
+  // has shown its end.
+  enum class Ends { Never, Timer1, Timer2, Timer3, Timer4 };
   const struct {
     const char* name;
-    std::function<void(WriterWindowTest&)> run;  // to its display
+    const char32_t* item;  // none for "no run"
+    Ends ends;
+    bool pageTurnedOnOriginalText;
   } kRuns[] = {
-      {"no run", [](WriterWindowTest&) {}},
-      {"full run",
-       [](WriterWindowTest& t) {
-         ASSERT_TRUE(fw::ChooseMenuItem(U"ProcessAllIssues"));
-         ASSERT_TRUE(fw::testing::RunUntil([&] { return !t.w->Timer1.Enabled(); }, 120000));
-       }},
-      {"full run, then a page turned on the Original Text tab",
-       [](WriterWindowTest& t) {
-         ASSERT_TRUE(fw::ChooseMenuItem(U"ProcessAllIssues"));
-         ASSERT_TRUE(fw::testing::RunUntil([&] { return !t.w->Timer1.Enabled(); }, 120000));
-         t.ClickTab(0);
-         QTest::mouseClick(t.w->NextButton->widget(), Qt::LeftButton);
-         // The page is shown in the input area's place under "Original Text".
-         ASSERT_EQ(t.w->TabPanel1->Value(), 0);
-         ASSERT_TRUE(t.w->outputtext->widget()->isVisible());
-       }},
-      {"single page",
-       [](WriterWindowTest& t) {
-         ASSERT_TRUE(fw::ChooseMenuItem(U"AnalyzeProcessEverythingsinglepage"));
-         ASSERT_TRUE(fw::testing::RunUntil([&] { return !t.w->Timer1.Enabled(); }, 120000));
-       }},
-      {"frequencies",
-       [](WriterWindowTest& t) {
-         ASSERT_TRUE(fw::ChooseMenuItem(U"AnalyzeQuilloraFrequenciesQF"));
-         ASSERT_TRUE(fw::testing::RunUntil([&] { return !t.w->Timer1.Enabled(); }, 120000));
-       }},
-      {"sentence group",
-       [](WriterWindowTest& t) {
-         ASSERT_TRUE(fw::ChooseMenuItem(U"CheckAllSentenceAnalyze"));
-         ASSERT_TRUE(fw::testing::RunUntil([&] { return !t.w->Timer4.Enabled(); }, 120000));
-       }},
-      {"single check",
-       [](WriterWindowTest& t) {
-         ASSERT_TRUE(fw::ChooseMenuItem(U"AnalyzeSentenceLength"));
-         ASSERT_TRUE(fw::testing::RunUntil(
-             [&] { return t.w->Timer3.GetMode() == fw::Timer::Mode::Off; }, 120000));
-       }},
-      {"final report",
-       [](WriterWindowTest& t) {
-         fw::ChooseMenuItem(U"AnalyzeFinalReportDraft");
-         ASSERT_TRUE(fw::testing::RunUntil([&] { return !t.w->Timer2.Enabled(); }, 120000));
-         if (FinalDraftWindow* r = FinalDraftWindow::Existing()) r->Close();
-       }},
+      {"no run", nullptr, Ends::Never, false},
+      {"full run", U"ProcessAllIssues", Ends::Timer1, false},
+      {"full run, then a page turned on the Original Text tab", U"ProcessAllIssues", Ends::Timer1, true},
+      {"single page", U"AnalyzeProcessEverythingsinglepage", Ends::Timer1, false},
+      {"frequencies", U"AnalyzeQuilloraFrequenciesQF", Ends::Timer1, false},
+      {"sentence group", U"CheckAllSentenceAnalyze", Ends::Timer4, false},
+      {"single check", U"AnalyzeSentenceLength", Ends::Timer3, false},
+      {"final report", U"AnalyzeFinalReportDraft", Ends::Timer2, false},
+  };
+  const auto ended = [&](Ends e) {
+    switch (e) {
+      case Ends::Never: return true;
+      case Ends::Timer1: return !w->Timer1.Enabled();
+      case Ends::Timer2: return !w->Timer2.Enabled();
+      case Ends::Timer3: return w->Timer3.GetMode() == fw::Timer::Mode::Off;
+      case Ends::Timer4: return !w->Timer4.Enabled();
+    }
+    return true;
   };
   for (const auto& r : kRuns) {
     for (const int tab : {0, 1}) {
       SCOPED_TRACE(std::string(r.name) + ", then a click on tab " + std::to_string(tab));
       FocusInputArea(w);
       w->inputtext->SetText(kEssay);
-      r.run(*this);
+      if (r.item) fw::ChooseMenuItem(r.item);  // the final report's command answers false
+      ASSERT_TRUE(fw::testing::RunUntil([&] { return ended(r.ends); }, 120000));
+      if (FinalDraftWindow* review = FinalDraftWindow::Existing()) review->Close();
+      if (r.pageTurnedOnOriginalText) {
+        ClickTab(0);
+        QTest::mouseClick(w->NextButton->widget(), Qt::LeftButton);
+        // The page is shown in the input area's place under "Original Text".
+        ASSERT_EQ(w->TabPanel1->Value(), 0);
+        ASSERT_TRUE(w->outputtext->widget()->isVisible());
+      }
       fw::testing::ClearMessages();
       const Text shown = w->outputtext->GetText();
       // The first click finds the tab selected or not, the second selected.

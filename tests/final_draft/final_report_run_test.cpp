@@ -51,6 +51,13 @@ Text SmallEssay() {
          U"\n\n" + U"This is good. The dog may have run in the park which is big.";
 }
 
+// How many lines of dashes a report holds: two after each block.
+size_t SeparatorLines(const Text& report) {
+  size_t n = 0;
+  for (size_t at = report.find(kDashes); at != Text::npos; at = report.find(kDashes, at + 1)) ++n;
+  return n;
+}
+
 // The page as both windows show it: without carets (these essays hold no
 // marks of the prepared text and no tildes).
 Text Shown(const Text& page) { return fw::ReplaceAllB(page, U"^", U""); }
@@ -370,9 +377,7 @@ TEST_F(FinalReportRunTest, AReportHoldsOnlyTheBlocksOfItsOwnRun) {
     const Text report = fw::ClipboardText();
     EXPECT_EQ(report, kHeader + blocks);
     // One block per page: two separator lines after each.
-    size_t separators = 0;
-    for (size_t at = report.find(kDashes); at != Text::npos; at = report.find(kDashes, at + 1)) ++separators;
-    EXPECT_EQ(separators, 2 * second.size());
+    EXPECT_EQ(SeparatorLines(report), 2 * second.size());
     EXPECT_EQ(r->FinalDraftContent()->GetText(), report);
     EXPECT_EQ(FinalDraftWindow::FinalDraftResult, U"");
     r->Close();
@@ -405,10 +410,7 @@ TEST_F(FinalReportRunTest, ClearClosesAnOpenReview) {
     r->RadioButton1()->radio()->click();
     r->SubmitButton()->Push();
   }
-  const Text report = fw::ClipboardText();
-  size_t separators = 0;
-  for (size_t at = report.find(kDashes); at != Text::npos; at = report.find(kDashes, at + 1)) ++separators;
-  EXPECT_EQ(separators, 2 * second.size());
+  EXPECT_EQ(SeparatorLines(fw::ClipboardText()), 2 * second.size());
   r->Close();
 }
 
