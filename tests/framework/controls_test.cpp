@@ -572,7 +572,6 @@ TEST(Files, TextFileIsReadAsUtf8WhenItIsValidUtf8) {
   const Case cases[] = {
       {"ASCII", "Plain \"text\".\r\n", U"Plain \"text\".\r\n"},
       {"empty", "", U""},
-      {"NUL bytes", std::string("a\0b", 3), Text(U"a\0b", 3)},
       {"UTF-8", "caf\xC3\xA9 \xE2\x80\x9Cq\xE2\x80\x9D \xE2\x80\x94 \xE2\x80\x98s\xE2\x80\x99",
        U"caf\u00E9 \u201Cq\u201D \u2014 \u2018s\u2019"},
       {"UTF-8 beyond the first plane", "\xF0\x9D\x92\x9C", U"\U0001D49C"},
@@ -587,6 +586,41 @@ TEST(Files, TextFileIsReadAsUtf8WhenItIsValidUtf8) {
       {"surrogate", "\xED\xA0\x80", U"\u064A\u00A0\u20AC"},
       {"past U+10FFFF", "\xF4\x90\x80\x80", U"\u00F4\u06AF\u20AC\u20AC"},
       {"mark before invalid bytes is read too", "\xEF\xBB\xBF\x93", U"\u00EF\u00BB\u061F\u201C"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(fw::DecodeTextFile(c.bytes), c.want);
+  }
+}
+
+// Bytes holding a NUL are text only as UTF-16 that says so by its mark at the
+// start; read that way, the mark goes and pairs of surrogates join. Bytes
+// without a NUL read as they always did, a leading FF FE included.
+TEST(Files, BytesWithANulAreTextOnlyAsMarkedUtf16) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::optional<Text> want;  // none: not text
+  };
+  const Case cases[] = {
+      {"one NUL", "a\0b"s, std::nullopt},
+      {"NUL at the start", "\0abc"s, std::nullopt},
+      {"NUL far from the start", std::string(100000, 'a') + "\0"s, std::nullopt},
+      {"NUL after a UTF-8 mark", "\xEF\xBB\xBF" "a\0"s, std::nullopt},
+      {"UTF-16 little-endian", "\xFF\xFE" "a\0\xE9\0\x19\x20"s, U"a\u00E9\u2019"},
+      {"UTF-16 big-endian", "\xFE\xFF\0a\0\xE9\x20\x19"s, U"a\u00E9\u2019"},
+      {"UTF-16 beyond the first plane", "\xFF\xFE\x35\xD8\x9C\xDC.\0"s, U"\U0001D49C."},
+      {"UTF-16 lone surrogates", "\xFE\xFF\xD8\x35\0a\xDC\x9C"s, U"\uFFFDa\uFFFD"},
+      {"UTF-16 with an odd last byte", "\xFF\xFE" "a\0b"s, U"a\uFFFD"},
+      {"UTF-16 mark inside the text stays", "\xFF\xFE" "a\0\xFF\xFE"s, U"a\uFEFF"},
+      // A NUL character is no text: four-byte text, or a binary file that
+      // merely begins like a mark.
+      {"UTF-32 little-endian", "\xFF\xFE\0\0a\0\0\0"s, std::nullopt},
+      {"UTF-16 holding a NUL character", "\xFE\xFF\0a\0\0"s, std::nullopt},
+      {"mark in the middle", "a\0\xFF\xFE"s, std::nullopt},
+      {"FF FE without a NUL", "\xFF\xFE" "ab"s, U"\u06D2\u200Fab"},
+      {"only a UTF-16 mark", "\xFF\xFE"s, U"\u06D2\u200F"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
