@@ -174,6 +174,44 @@ TEST_F(ControlsTest, FontsReadOnlyAndScrollPosition) {
   EXPECT_GT(a.ScrollPosition(), 4990);
 }
 
+// Tab stops belong to the text shown: appending and styling keep them,
+// setting a new text brings Qt's default back. Widths follow the font each
+// stretch is shown in.
+TEST_F(ControlsTest, TabStopsLastForTheTextShown) {
+  fw::TextArea a(win->content());
+  a.SetGeometry(10, 10, 600, 200);
+  win->Show();
+  QCoreApplication::processEvents();
+  const double qtDefault = a.TabStopDistance();
+  EXPECT_EQ(qtDefault, QTextEdit().tabStopDistance());
+  // Where the character at a 0-based position begins, as laid out.
+  auto xAt = [&](int pos) {
+    QTextCursor c(a.edit()->document());
+    c.setPosition(pos);
+    return a.edit()->cursorRect(c).left();
+  };
+
+  a.SetText(U"a\tb\nlonger label\tc");
+  a.SetTabStopDistance(150);
+  a.AppendText(U"\nx\ty");
+  a.SetBold(0, 1, true);
+  EXPECT_EQ(a.TabStopDistance(), 150);
+  EXPECT_EQ(xAt(2), xAt(17));  // b and c in one column
+  EXPECT_EQ(xAt(2), xAt(21));  // and the appended y
+  EXPECT_GT(xAt(2), xAt(0) + 140);
+
+  a.SetText(U"a\tb");
+  EXPECT_EQ(a.TabStopDistance(), qtDefault);
+
+  a.SetText(U"wide wide");
+  const double plain = a.TextWidth(0, 4);
+  EXPECT_GT(plain, 0);
+  EXPECT_DOUBLE_EQ(a.TextWidth(5, 4), plain);
+  a.SetPointSize(5, 4, a.FontSize() * 3);
+  EXPECT_GT(a.TextWidth(5, 4), 2 * plain);
+  EXPECT_EQ(a.TextWidth(0, 0), 0);
+}
+
 TEST_F(ControlsTest, GeometryIsInWindowCoordinatesInsideContainers) {
   fw::TabPanel tabs(win->content(), {U"Original Text", U"Results"});
   tabs.SetGeometry(46, 75, 1167, 525);
