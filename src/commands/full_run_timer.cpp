@@ -1,6 +1,8 @@
 // Timer1: the polling timer of the full, single-page and frequency-report
 // runs. It shows the running analyzer in the status line and, once the last
 // analyzer has returned, shows the run's result.
+#include <algorithm>
+
 #include "commands/run_control.h"
 #include "core/window1.h"
 #include "framework/controls.h"
@@ -25,6 +27,29 @@ void AppendNoFindingsNotice(fw::TextArea& output) {
        &eol},
   };
   for (const auto& [literal, ends] : rows) output.SetText(output.GetText() + literal + *ends);
+}
+
+// Room between the widest label of the frequency report and its counts.
+constexpr double kCountColumnGap = 16;
+
+// Shows the frequency rows (label, tab, count) as a table: the tab stops are
+// set so that every count stands in one column clear of the widest label.
+// Only the look changes; the text keeps its tabs.
+void AlignCountColumn(fw::TextArea& output) {
+  const fw::Text shown = output.GetText();
+  const int64_t n = fw::Len(shown);
+  double widest = -1;
+  int64_t lineStart = 0, tab = -1;  // 0-based; tab: the line's first tab, if any
+  for (int64_t i = 0; i <= n; ++i) {
+    if (i == n || shown[static_cast<size_t>(i)] == U'\n') {
+      if (tab >= 0) widest = std::max(widest, output.TextWidth(lineStart, tab - lineStart));
+      lineStart = i + 1;
+      tab = -1;
+    } else if (tab < 0 && shown[static_cast<size_t>(i)] == U'\t') {
+      tab = i;
+    }
+  }
+  if (widest >= 0) output.SetTabStopDistance(widest + kCountColumnGap);
 }
 
 }  // namespace
@@ -59,6 +84,7 @@ void Window1::Timer1_Action() {
     FrequencyBool = false;
     outputtext->SetText(QFResultTxt);
     goresults();
+    AlignCountColumn(*outputtext);
   } else if (!results.empty()) {
     commands::ShowFirstPage(*this);
   } else {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -260,6 +261,7 @@ TextArea::TextArea(QWidget* parent) : Control(new QTextEdit(parent)) {
     Guarded(MenuKey);
     return true;
   }));
+  defaultTabStops_ = e->tabStopDistance();
 }
 
 void TextArea::CaretOnScreen(int* x, int* y) const {
@@ -290,6 +292,8 @@ Text TextArea::GetText() const { return FromQ(RawText(edit()->document())); }
 
 void TextArea::SetText(const Text& t) {
   astralValid_ = false;
+  // Tab stops set for the text before go with it, before the new one is laid out.
+  SetTabStopDistance(defaultTabStops_);
   if (!undoableSets_) {
     edit()->setPlainText(ToQ(t));
     return;
@@ -445,6 +449,24 @@ void TextArea::SetFontSize(int points) {
 
 bool TextArea::ReadOnly() const { return edit()->isReadOnly(); }
 void TextArea::SetReadOnly(bool ro) { edit()->setReadOnly(ro); }
+
+double TextArea::TabStopDistance() const { return edit()->tabStopDistance(); }
+void TextArea::SetTabStopDistance(double pixels) {
+  // Qt lays nothing out again when the distance stays what it is.
+  edit()->setTabStopDistance(pixels);
+}
+
+double TextArea::TextWidth(int64_t start, int64_t length) const {
+  if (length <= 0 || start < 0) return 0;
+  const int from = Utf16Pos(start), to = Utf16Pos(start + length);
+  if (to <= from) return 0;
+  QTextDocument* d = edit()->document();
+  const QFont font = FormatAfter(d, from).font().resolve(d->defaultFont());
+  QTextCursor c(d);
+  c.setPosition(from);
+  c.setPosition(to, QTextCursor::KeepAnchor);
+  return QFontMetricsF(font, edit()->viewport()).horizontalAdvance(c.selectedText());
+}
 
 int TextArea::ScrollPosition() const {
   QTextDocument* d = edit()->document();

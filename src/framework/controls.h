@@ -133,6 +133,15 @@ class TextArea : public Control {
   bool ReadOnly() const;
   void SetReadOnly(bool ro);
 
+  // Distance in pixels between the tab stops of the text shown. It belongs
+  // to that text: SetText brings back the default distance, so a text laid
+  // out in columns leaves the look of the next text alone.
+  double TabStopDistance() const;
+  void SetTabStopDistance(double pixels);
+  // Width in pixels of a stretch of the text (start 0-based, length in
+  // characters) on one line, in the font its first character is shown in.
+  double TextWidth(int64_t start, int64_t length) const;
+
   // First visible line (0 = the top); setting a negative value brings the
   // end of the content into view.
   int ScrollPosition() const;
@@ -163,6 +172,7 @@ class TextArea : public Control {
   mutable bool astralValid_ = false;
   bool styling_ = false;
   bool undoableSets_ = false;
+  double defaultTabStops_ = 0;  // Qt's, read when the area is made
 };
 
 // Whether the mouse press being delivered asks for a context menu.

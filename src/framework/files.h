@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,10 +26,14 @@ std::string ReadAllBytes(const QString& path);
 Text DecodeWindows1256(std::string_view bytes);
 // UTF-8; invalid bytes become U+FFFD.
 inline Text DecodeUtf8(std::string_view bytes) { return FromUtf8(bytes); }
-// A text file of either encoding a writer brings: bytes that are valid UTF-8,
-// after a byte-order mark if there is one (it is dropped), are read as UTF-8;
-// any other bytes, the mark included, as Windows-1256. ASCII reads the same
-// either way.
-Text DecodeTextFile(std::string_view bytes);
+// The text of a file a writer brings, or nothing when the file is not text.
+// Bytes without a NUL byte are text: valid UTF-8, after a byte-order mark if
+// there is one (it is dropped), is read as UTF-8; any other bytes, the mark
+// included, as Windows-1256. ASCII reads the same either way. Word-processor
+// documents, PDFs and images hold NUL bytes; so does UTF-16 text, which a
+// byte-order mark at its start tells apart (FF FE little-endian, FE FF
+// big-endian; the mark is dropped). Bytes with a NUL are text only when they
+// start with such a mark and read as UTF-16 hold no NUL character.
+std::optional<Text> DecodeTextFile(std::string_view bytes);
 
 }  // namespace fw

@@ -1,9 +1,16 @@
 // Opening text files: each chosen file is read whole, as UTF-8 when it is
-// valid UTF-8 and as Windows-1256 text otherwise, its typographic quotation
-// marks straightened, two mis-decoded sequences turned back into curly single
-// quotation marks, and the result appended to the input area after a line
-// end.
+// valid UTF-8, as UTF-16 when a byte-order mark says so, and as Windows-1256
+// text otherwise, its typographic quotation marks straightened, two
+// mis-decoded sequences turned back into curly single quotation marks, and the
+// result appended to the input area after a line end. A file that is not text
+// (a word-processor document, a PDF, an image) is not read: one message after
+// the others were read names every such file and says how to bring the essay
+// in.
+#include <QFileInfo>
 #include <QString>
+
+#include <optional>
+#include <vector>
 
 #include "core/window1.h"
 #include "framework/controls.h"
@@ -30,6 +37,33 @@ Text RepairQuotes(Text t) {
   return t;
 }
 
+// The text a chosen file brings, or nothing when it is not a text file.
+// Raises IOException when the file cannot be opened or read.
+std::optional<Text> ReadChosenFile(const QString& file) {
+  std::optional<Text> text = fw::DecodeTextFile(fw::ReadAllBytes(file));
+  if (text) *text = RepairQuotes(std::move(*text));
+  return text;
+}
+
+// Names the files that were not read because they are not text, and says how
+// to bring their text in.
+void TellAboutNonTextFiles(const std::vector<QString>& files) {
+  if (files.empty()) return;
+  Text names;
+  for (size_t i = 0; i < files.size(); ++i) {
+    if (i > 0) names += i + 1 == files.size() ? U" and " : U", ";
+    names += U"\"" + fw::FromQ(QFileInfo(files[i]).fileName()) + U"\"";
+  }
+  if (files.size() == 1) {
+    fw::MsgBox(names + U" is not a plain text file, so Quillora cannot read it. Save it as plain "
+                       U"text (.txt) from your word processor, or copy its text and paste it here.");
+  } else {
+    fw::MsgBox(names + U" are not plain text files, so Quillora cannot read them. Save each one as "
+                       U"plain text (.txt) from your word processor, or copy its text and paste it "
+                       U"here.");
+  }
+}
+
 }  // namespace
 
 void Window1::OpenMyFile_Action() {
@@ -43,18 +77,25 @@ void Window1::OpenMyFile_Action() {
   dlg.AllowMultipleSelections = true;
   const std::vector<QString> files = dlg.ShowModal();
 
+  std::vector<QString> notText;
   for (const QString& file : files) {
     if (file.isEmpty()) continue;  // no file at this position
-    Text text;
+    std::optional<Text> text;
     try {
-      text = RepairQuotes(fw::DecodeTextFile(fw::ReadAllBytes(file)));
+      text = ReadChosenFile(file);
     } catch (const fw::IOException& e) {
       // The files before this one stay appended; the rest are not read.
+      TellAboutNonTextFiles(notText);
       fw::MsgBox(fw::FromUtf8(e.what()));
       return;
     }
-    if (!inputtext) throw fw::NilObjectException();
-    inputtext->SetText(inputtext->GetText() + fw::EndOfLine + text);
+    if (text) {
+      if (!inputtext) throw fw::NilObjectException();
+      inputtext->SetText(inputtext->GetText() + fw::EndOfLine + *text);
+    } else {
+      notText.push_back(file);  // the input area stays as it is for it
+    }
     fw::Yield();
   }
+  TellAboutNonTextFiles(notText);
 }

@@ -1,6 +1,11 @@
 // Full, single-page and frequency-report runs, end to end in virtual time
 // through the menu commands.
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
 #include <chrono>
+#include <functional>
 #include <iostream>
 
 #include "commands_fixture.h"
@@ -18,6 +23,27 @@ std::vector<Text> RowLabels(const Text& report) {
     labels.push_back(tab > 0 ? fw::Left(line, tab - 1) : line);
   }
   return labels;
+}
+
+// Where each row of the output area that holds a tab has its label end and
+// the text after the tab begin, in pixels, as Qt lays the shown text out.
+struct RowPlace {
+  int labelEnd;
+  int countStart;
+};
+std::vector<RowPlace> RowPlaces(const fw::TextArea& area) {
+  QTextEdit* e = area.edit();
+  std::vector<RowPlace> rows;
+  for (QTextBlock b = e->document()->begin(); b.isValid(); b = b.next()) {
+    const int tab = static_cast<int>(b.text().indexOf(u'\t'));
+    if (tab < 0) continue;
+    QTextCursor c(b);
+    c.setPosition(b.position() + tab);
+    const int labelEnd = e->cursorRect(c).left();
+    c.setPosition(b.position() + tab + 1);
+    rows.push_back({labelEnd, e->cursorRect(c).left()});
+  }
+  return rows;
 }
 
 }  // namespace
@@ -184,6 +210,54 @@ TEST_F(CommandsTest, FrequencyReportShowsItsRowsInRunOrder) {
   EXPECT_EQ(w->marker->GetText(), U"");
   EXPECT_FALSE(Window1::FrequencyBool);
   EXPECT_EQ(w->Timer1.GetMode(), fw::Timer::Mode::Off);
+}
+
+// Shown in the window, the frequency report reads as a table: every count
+// stands in one column clear of the longest label, while the text keeps its
+// tabs. Whatever the output area shows next has the default tab stops again.
+TEST_F(CommandsTest, FrequencyReportShowsItsCountsInOneColumn) {
+  const double defaultTabStops = QTextEdit().tabStopDistance();
+  struct Next {
+    const char* name;
+    std::function<bool()> show;  // false: the page was not shown
+    bool table;                  // the frequency report again
+  };
+  const Next nexts[] = {
+      {"full run", [&] { return Choose(U"ProcessAllIssues") && WaitForTimer1(); }, false},
+      {"single-page run",
+       [&] { return Choose(U"AnalyzeProcessEverythingsinglepage") && WaitForTimer1(); }, false},
+      {"group run", [&] { return Choose(U"CheckAllParagraphAnalyze") && WaitForTimer4(); }, false},
+      {"single check", [&] { return Choose(U"AnalyzeSentenceLength") && WaitForTimer3(); }, false},
+      {"power words", [&] { return Choose(U"AnalyzePowerWords"); }, false},
+      {"clearing", [&] { return Choose(U"cleartextbtn"); }, false},
+      {"the frequency report again",
+       [&] { return Choose(U"AnalyzeQuilloraFrequenciesQF") && WaitForTimer1(); }, true},
+  };
+  for (const Next& next : nexts) {
+    SCOPED_TRACE(next.name);
+    Paste(SmallEssay());
+    // A page with bold, larger titles comes first, as a writer's runs go.
+    ASSERT_TRUE(Choose(U"ProcessAllIssues"));
+    ASSERT_TRUE(WaitForTimer1());
+    ASSERT_TRUE(Choose(U"AnalyzeQuilloraFrequenciesQF"));
+    ASSERT_TRUE(WaitForTimer1());
+
+    EXPECT_EQ(Output(), Window1::QFResultTxt);
+    EXPECT_TRUE(fw::Contains(Output(), U"Quillora: Sentence Starter Issues\t"));
+    const std::vector<RowPlace> rows = RowPlaces(*w->outputtext);
+    ASSERT_EQ(rows.size(), 25u);
+    for (const RowPlace& row : rows) {
+      EXPECT_EQ(row.countStart, rows[0].countStart);
+      EXPECT_GT(row.countStart, row.labelEnd);
+    }
+    const double tableStops = w->outputtext->TabStopDistance();
+    EXPECT_NE(tableStops, defaultTabStops);
+
+    ASSERT_TRUE(next.show());
+    EXPECT_EQ(w->outputtext->TabStopDistance(), next.table ? tableStops : defaultTabStops);
+    commands::StopEveryWorker(*w);
+    fw::testing::ClearMessages();
+  }
 }
 
 // Timer1 does not take the last analyzer's name alone for the end: while

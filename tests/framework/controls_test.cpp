@@ -174,6 +174,44 @@ TEST_F(ControlsTest, FontsReadOnlyAndScrollPosition) {
   EXPECT_GT(a.ScrollPosition(), 4990);
 }
 
+// Tab stops belong to the text shown: appending and styling keep them,
+// setting a new text brings Qt's default back. Widths follow the font each
+// stretch is shown in.
+TEST_F(ControlsTest, TabStopsLastForTheTextShown) {
+  fw::TextArea a(win->content());
+  a.SetGeometry(10, 10, 600, 200);
+  win->Show();
+  QCoreApplication::processEvents();
+  const double qtDefault = a.TabStopDistance();
+  EXPECT_EQ(qtDefault, QTextEdit().tabStopDistance());
+  // Where the character at a 0-based position begins, as laid out.
+  auto xAt = [&](int pos) {
+    QTextCursor c(a.edit()->document());
+    c.setPosition(pos);
+    return a.edit()->cursorRect(c).left();
+  };
+
+  a.SetText(U"a\tb\nlonger label\tc");
+  a.SetTabStopDistance(150);
+  a.AppendText(U"\nx\ty");
+  a.SetBold(0, 1, true);
+  EXPECT_EQ(a.TabStopDistance(), 150);
+  EXPECT_EQ(xAt(2), xAt(17));  // b and c in one column
+  EXPECT_EQ(xAt(2), xAt(21));  // and the appended y
+  EXPECT_GT(xAt(2), xAt(0) + 140);
+
+  a.SetText(U"a\tb");
+  EXPECT_EQ(a.TabStopDistance(), qtDefault);
+
+  a.SetText(U"wide wide");
+  const double plain = a.TextWidth(0, 4);
+  EXPECT_GT(plain, 0);
+  EXPECT_DOUBLE_EQ(a.TextWidth(5, 4), plain);
+  a.SetPointSize(5, 4, a.FontSize() * 3);
+  EXPECT_GT(a.TextWidth(5, 4), 2 * plain);
+  EXPECT_EQ(a.TextWidth(0, 0), 0);
+}
+
 TEST_F(ControlsTest, GeometryIsInWindowCoordinatesInsideContainers) {
   fw::TabPanel tabs(win->content(), {U"Original Text", U"Results"});
   tabs.SetGeometry(46, 75, 1167, 525);
@@ -572,7 +610,6 @@ TEST(Files, TextFileIsReadAsUtf8WhenItIsValidUtf8) {
   const Case cases[] = {
       {"ASCII", "Plain \"text\".\r\n", U"Plain \"text\".\r\n"},
       {"empty", "", U""},
-      {"NUL bytes", std::string("a\0b", 3), Text(U"a\0b", 3)},
       {"UTF-8", "caf\xC3\xA9 \xE2\x80\x9Cq\xE2\x80\x9D \xE2\x80\x94 \xE2\x80\x98s\xE2\x80\x99",
        U"caf\u00E9 \u201Cq\u201D \u2014 \u2018s\u2019"},
       {"UTF-8 beyond the first plane", "\xF0\x9D\x92\x9C", U"\U0001D49C"},
@@ -587,6 +624,41 @@ TEST(Files, TextFileIsReadAsUtf8WhenItIsValidUtf8) {
       {"surrogate", "\xED\xA0\x80", U"\u064A\u00A0\u20AC"},
       {"past U+10FFFF", "\xF4\x90\x80\x80", U"\u00F4\u06AF\u20AC\u20AC"},
       {"mark before invalid bytes is read too", "\xEF\xBB\xBF\x93", U"\u00EF\u00BB\u061F\u201C"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(fw::DecodeTextFile(c.bytes), c.want);
+  }
+}
+
+// Bytes holding a NUL are text only as UTF-16 that says so by its mark at the
+// start; read that way, the mark goes and pairs of surrogates join. Bytes
+// without a NUL read as they always did, a leading FF FE included.
+TEST(Files, BytesWithANulAreTextOnlyAsMarkedUtf16) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::optional<Text> want;  // none: not text
+  };
+  const Case cases[] = {
+      {"one NUL", "a\0b"s, std::nullopt},
+      {"NUL at the start", "\0abc"s, std::nullopt},
+      {"NUL far from the start", std::string(100000, 'a') + "\0"s, std::nullopt},
+      {"NUL after a UTF-8 mark", "\xEF\xBB\xBF" "a\0"s, std::nullopt},
+      {"UTF-16 little-endian", "\xFF\xFE" "a\0\xE9\0\x19\x20"s, U"a\u00E9\u2019"},
+      {"UTF-16 big-endian", "\xFE\xFF\0a\0\xE9\x20\x19"s, U"a\u00E9\u2019"},
+      {"UTF-16 beyond the first plane", "\xFF\xFE\x35\xD8\x9C\xDC.\0"s, U"\U0001D49C."},
+      {"UTF-16 lone surrogates", "\xFE\xFF\xD8\x35\0a\xDC\x9C"s, U"\uFFFDa\uFFFD"},
+      {"UTF-16 with an odd last byte", "\xFF\xFE" "a\0b"s, U"a\uFFFD"},
+      {"UTF-16 mark inside the text stays", "\xFF\xFE" "a\0\xFF\xFE"s, U"a\uFEFF"},
+      // A NUL character is no text: four-byte text, or a binary file that
+      // merely begins like a mark.
+      {"UTF-32 little-endian", "\xFF\xFE\0\0a\0\0\0"s, std::nullopt},
+      {"UTF-16 holding a NUL character", "\xFE\xFF\0a\0\0"s, std::nullopt},
+      {"mark in the middle", "a\0\xFF\xFE"s, std::nullopt},
+      {"FF FE without a NUL", "\xFF\xFE" "ab"s, U"\u06D2\u200Fab"},
+      {"only a UTF-16 mark", "\xFF\xFE"s, U"\u06D2\u200F"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

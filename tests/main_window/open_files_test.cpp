@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <optional>
 #include <string>
 
 #include "main_window_fixture.h"
@@ -58,14 +59,41 @@ TEST_F(MainWindowTest, CancellingChangesNothing) {
   EXPECT_EQ(fw::testing::OpenFileDialogsShown().size(), 1u);
 }
 
-// Each kind of file a writer brings, into an empty input area: valid UTF-8
-// (with or without a byte-order mark) as UTF-8, anything else as Windows-1256,
-// and the quotation marks straightened and repaired either way.
-TEST_F(MainWindowTest, OpenedFileIsDecodedByWhatItHolds) {
+// Writes the bytes to a file of that name in the folder; returns its path.
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const std::string& bytes) {
+  const QString path = dir.filePath(name);
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) return QString();
+  f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  return path;
+}
+
+// The bytes of a literal, NULs included.
+template <size_t N>
+std::string Bytes(const char (&literal)[N]) {
+  return std::string(literal, N - 1);
+}
+
+// What a word processor's document, a PDF and an image begin with.
+const std::string kDocxBytes = Bytes("PK\x03\x04\x14\x00\x06\x00\x08\x00\x00\x00!\x00") +
+                               "[Content_Types].xml\xAD\x92\xCBN\xC3\x30";
+// Its first NUL lies far from the start, inside a compressed stream.
+const std::string kPdfBytes = "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Length 5000 >>\nstream\n" +
+                              std::string(4000, 'x') + Bytes("\x9C\x00\x7F") +
+                              "\nendstream\nendobj\n%%EOF\n";
+const std::string kPngBytes =
+    Bytes("\x89PNG\r\n\x1A\n\x00\x00\x00\rIHDR\x00\x00\x01\x00\x00\x00\x01\x00\x08\x06");
+
+// Each kind of file a writer brings, chosen with a text file after it into a
+// text already there: text of every encoding is appended, quotation marks
+// straightened and repaired either way; a file that is not text leaves the
+// input area as it was, is named in one message saying how to bring the
+// essay in, and the file after it is still read.
+TEST_F(MainWindowTest, OpenedFileIsReadByWhatItHolds) {
   struct Case {
     const char* name;
     std::string bytes;
-    Text want;
+    std::optional<Text> want;  // none: not a text file
   };
   const Case cases[] = {
       {"ASCII", "He said 'hi'.\nBye.", U"He said 'hi'.\nBye."},
@@ -81,22 +109,82 @@ TEST_F(MainWindowTest, OpenedFileIsDecodedByWhatItHolds) {
       // One byte that is not UTF-8 makes the whole file Windows-1256, as
       // before: the UTF-8 accent arrives as two characters of the code page.
       {"invalid UTF-8", "caf\xC3\xA9 \x92ok\x92", U"caf\u0623\u00A9 'ok'"},
+      // UTF-16 by its mark, which goes; its quotation marks like any other.
+      {"UTF-16 little-endian",
+       Bytes("\xFF\xFE\x1C\x20H\x00i\x00\x1D\x20 \x00\x19\x20s\x00\n\x00\xE9\x00"),
+       U"\"Hi\" 's\n\u00E9"},
+      {"UTF-16 big-endian",
+       Bytes("\xFE\xFF\x20\x18\x00H\x00i\x20\x19\x00\n\x06\x27"), U"'Hi'\n\u0627"},
+      {"word-processor document", kDocxBytes, std::nullopt},
+      {"PDF", kPdfBytes, std::nullopt},
+      {"image", kPngBytes, std::nullopt},
+      {"NUL bytes behind a UTF-8 mark", Bytes("\xEF\xBB\xBFgood\x00"), std::nullopt},
   };
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const QString path = dir.filePath(QString::fromUtf8(c.name) + ".txt");
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(c.bytes.data(), static_cast<qint64>(c.bytes.size()));
-    f.close();
-    w->inputtext->SetText(U"");
-    fw::testing::QueueOpenFileResult({path});
+    const QString path = WriteFile(dir, QString::fromUtf8(c.name) + ".chosen", c.bytes);
+    ASSERT_FALSE(path.isEmpty());
+    fw::testing::ClearMessages();
+    w->inputtext->SetText(U"My essay.");
+    fw::testing::QueueOpenFileResult({path, FixturePath("main_window/quotes-utf8.txt")});
     w->OpenMyFile->Push();
-    EXPECT_EQ(w->inputtext->GetText(), U"\n" + c.want);
+    EXPECT_EQ(w->inputtext->GetText(),
+              U"My essay." + (c.want ? U"\n" + *c.want : Text()) + U"\n" + kUtf8Text);
+    if (c.want) {
+      EXPECT_TRUE(fw::testing::Messages().empty());
+    } else {
+      ASSERT_EQ(fw::testing::Messages().size(), 1u);
+      EXPECT_EQ(fw::testing::Messages()[0],
+                U"\"" + fw::FromUtf8(c.name) +
+                    U".chosen\" is not a plain text file, so Quillora cannot read it. Save it as "
+                    U"plain text (.txt) from your word processor, or copy its text and paste it "
+                    U"here.");
+    }
   }
-  EXPECT_TRUE(fw::testing::Messages().empty());
+}
+
+// Several files that are not text among text files: the text files are
+// appended in their order, and one message names the others, after them.
+TEST_F(MainWindowTest, SeveralFilesThatAreNotTextShareOneMessage) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString docx = WriteFile(dir, "essay.docx", kDocxBytes);
+  const QString pdf = WriteFile(dir, "essay.pdf", kPdfBytes);
+  const QString png = WriteFile(dir, "chart.png", kPngBytes);
+  const QString utf8 = FixturePath("main_window/quotes-utf8.txt");
+  const QString cp1256 = FixturePath("main_window/quotes-1256.txt");
+
+  fw::testing::QueueOpenFileResult({docx, cp1256, pdf, png, utf8});
+  w->OpenMyFile->Push();
+  EXPECT_EQ(w->inputtext->GetText(), U"\n" + k1256Text + U"\n" + kUtf8Text);
+  ASSERT_EQ(fw::testing::Messages().size(), 1u);
+  EXPECT_EQ(fw::testing::Messages()[0],
+            U"\"essay.docx\", \"essay.pdf\" and \"chart.png\" are not plain text files, so "
+            U"Quillora cannot read them. Save each one as plain text (.txt) from your word "
+            U"processor, or copy its text and paste it here.");
+
+  // Only files that are not text: the input area and its placeholder stay.
+  fw::testing::ClearMessages();
+  w->inputtext->SetText(U"");
+  w->Canvas2->SetVisible(true);
+  fw::testing::QueueOpenFileResult({png, docx});
+  w->OpenMyFile->Push();
+  EXPECT_EQ(w->inputtext->GetText(), U"");
+  EXPECT_TRUE(w->Canvas2->Visible());
+  ASSERT_EQ(fw::testing::Messages().size(), 1u);
+  EXPECT_EQ(fw::InStrB(fw::testing::Messages()[0], U"\"chart.png\" and \"essay.docx\" are not"), 1);
+
+  // A file that cannot be read still stops the command; the files before it
+  // that are not text are named first.
+  fw::testing::ClearMessages();
+  fw::testing::QueueOpenFileResult({pdf, cp1256, dir.filePath("missing.txt"), utf8});
+  w->OpenMyFile->Push();
+  EXPECT_EQ(w->inputtext->GetText(), U"\n" + k1256Text);
+  ASSERT_EQ(fw::testing::Messages().size(), 2u);
+  EXPECT_EQ(fw::InStrB(fw::testing::Messages()[0], U"\"essay.pdf\" is not a plain text file"), 1);
+  EXPECT_NE(fw::InStrB(fw::testing::Messages()[1], fw::FromQ(dir.filePath("missing.txt"))), 0);
 }
 
 TEST_F(MainWindowTest, UnreadableFileIsNamedAndLosesNothing) {

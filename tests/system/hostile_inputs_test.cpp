@@ -186,29 +186,33 @@ TEST_F(HostileInputsTest, PastedTextsEndInAResultOrTheNotice) {
   }
 }
 
-// Bytes that are not UTF-8, NUL bytes among them, in a file the writer
-// opens: the file is read as Windows-1256 and appended after a line end, and
-// the full run on it ends like any other.
+// Bytes that are not UTF-8 in a file the writer opens: the file is read as
+// Windows-1256 and appended after a line end, and the full run on it ends
+// like any other. The same bytes with a NUL among them are not text: the
+// file is refused with a message and the input area keeps what it held.
 TEST_F(HostileInputsTest, OpenedFileWithInvalidUtf8) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
+  // C3 28: a lead byte without its continuation; E2 82: a cut sequence;
+  // FF and FE never occur in UTF-8. The second file ends in a NUL.
+  const std::string bytes = "Caf\xC3\x28 \xE2\x82 essay\xFF\xFE. The data shows it.";
   const QString path = QDir(dir.path()).filePath("invalid.txt");
-  {
-    QFile f(path);
+  const QString withNul = QDir(dir.path()).filePath("with-nul.txt");
+  for (const auto& [file, content] :
+       {std::pair{path, bytes}, std::pair{withNul, bytes + std::string(1, '\0')}}) {
+    QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    // C3 28: a lead byte without its continuation; E2 82: a cut sequence;
-    // FF and FE never occur in UTF-8; 00: NUL.
-    const char bytes[] = "Caf\xC3\x28 \xE2\x82 essay\xFF\xFE. The data\x00 shows it.";
-    f.write(bytes, sizeof(bytes) - 1);
+    f.write(content.data(), static_cast<qint64>(content.size()));
   }
   w->inputtext->SetText(U"My text.");
-  fw::testing::QueueOpenFileResult({path});
+  fw::testing::QueueOpenFileResult({withNul, path});
   ASSERT_TRUE(fw::ChooseMenuItem(U"OpenFile"));
   // Windows-1256: C3 is U+0623, E2 U+00E2, 82 U+201A, FF U+06D2, FE U+200F.
-  Text expected = U"My text.\nCaf\u0623( \u00E2\u201A essay\u06D2\u200F. The data";
-  expected.push_back(U'\0');
-  expected += U" shows it.";
+  const Text expected =
+      U"My text.\nCaf\u0623( \u00E2\u201A essay\u06D2\u200F. The data shows it.";
   ASSERT_TRUE(w->inputtext->GetText() == expected) << fw::ToUtf8(w->inputtext->GetText());
+  ASSERT_EQ(fw::testing::Messages().size(), 1u);
+  EXPECT_EQ(fw::InStrB(fw::testing::Messages()[0], U"\"with-nul.txt\" is not a plain text file"), 1);
   FullRunEndsCleanly();
 }
 
