@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <array>
 #include <cstring>
@@ -68,42 +69,16 @@ Text DecodeWindows1256(std::string_view bytes) {
   return out;
 }
 
-namespace {
-
-// UTF-16 code units of two bytes each, in the given byte order; a lone
-// surrogate and a last odd byte become U+FFFD.
-Text DecodeUtf16(std::string_view bytes, bool bigEndian) {
-  Text out;
-  out.reserve(bytes.size() / 2 + 1);
-  auto unit = [&](size_t i) {
-    const char16_t a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
-    return bigEndian ? char16_t(a << 8 | b) : char16_t(b << 8 | a);
-  };
-  const size_t units = bytes.size() / 2;
-  for (size_t k = 0; k < units; ++k) {
-    const char16_t u = unit(2 * k);
-    if (u >= 0xD800 && u <= 0xDBFF && k + 1 < units) {
-      const char16_t low = unit(2 * (k + 1));
-      if (low >= 0xDC00 && low <= 0xDFFF) {
-        out += char32_t(0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
-        ++k;
-        continue;
-      }
-    }
-    out += (u >= 0xD800 && u <= 0xDFFF) ? char32_t(0xFFFD) : char32_t(u);
-  }
-  if (bytes.size() % 2 != 0) out += char32_t(0xFFFD);
-  return out;
-}
-
-}  // namespace
-
 std::optional<Text> DecodeTextFile(std::string_view bytes) {
   // The whole file is searched: a PDF's first NUL may lie far from its start.
   if (bytes.find('\0') != std::string_view::npos) {
     const std::string_view mark = bytes.substr(0, 2);
     if (mark != "\xFF\xFE" && mark != "\xFE\xFF") return std::nullopt;
-    Text text = DecodeUtf16(bytes.substr(2), mark == "\xFE\xFF");
+    // Stateless: a lone surrogate and a last odd byte become U+FFFD.
+    QStringDecoder utf16(mark == "\xFE\xFF" ? QStringConverter::Utf16BE : QStringConverter::Utf16LE,
+                         QStringConverter::Flag::Stateless);
+    const QByteArrayView body(bytes.data() + 2, static_cast<qsizetype>(bytes.size() - 2));
+    Text text = FromQ(utf16.decode(body));
     if (text.find(U'\0') != Text::npos) return std::nullopt;
     return text;
   }
