@@ -48,13 +48,8 @@ void Window1::WatchAreaFocus() {
       wasArea = wasArea || (a && a->widget() == old);
     if (!wasArea) return;
     areaFocusOwed_ = true;
-    for (fw::TextArea* a : {inputtext, outputtext, rejectedoutput}) {
-      if (a && a->widget()->isVisible()) {
-        FocusShownArea();
-        return;
-      }
-    }
-    if (now) now->clearFocus();
+    FocusShownArea();
+    if (areaFocusOwed_ && now) now->clearFocus();  // no area shown yet
   });
 }
 
