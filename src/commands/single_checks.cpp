@@ -11,10 +11,10 @@ using Analyzer = void (Window1::*)();
 
 constexpr int64_t kPauseMs = 2000;
 
-// The steps every single-check command takes; `prepare` fills an empty
-// prepared text before the analyzer runs, for an analyzer that would not.
-bool RunSingleCheck(Window1& w, const fw::Text& displayName, Analyzer analyzer,
-                    bool prepare = false) {
+// The steps every single-check command takes. The check reads the text that
+// is in the input area now, prepared as a run prepares it, never what an
+// earlier run or check left.
+bool RunSingleCheck(Window1& w, const fw::Text& displayName, Analyzer analyzer) {
   // A run still working would share the display name, the single-check flag
   // and the prepared text with this check.
   commands::StopEveryWorker(w);
@@ -37,7 +37,7 @@ bool RunSingleCheck(Window1& w, const fw::Text& displayName, Analyzer analyzer,
   Quillora* app = App();
   app->SleepCurrentThread(kPauseMs);
   w.SingleMethodThread.Start();
-  if (prepare) w.FillWorkingText();
+  Window1::workingtext = w.cleanthetext();
   (w.*analyzer)();
   w.TabPanel1->SetValue(1);
   return true;
@@ -123,12 +123,8 @@ bool Window1::_AnalyzeSymbolIssues_Action() {
 bool Window1::_AnalyzeCounterArgument_Action() {
   return RunSingleCheck(*this, U"Counter Argument", &Window1::CounterArgument);
 }
-// The paragraph-endings check does not prepare an empty text itself; its
-// command does, so that a first check after start-up or a clear looks at the
-// writer's text instead of reporting nothing.
 bool Window1::_ParagrahEndings_Action() {
-  return RunSingleCheck(*this, U"Paragraph Endings", &Window1::ParagraphEndings,
-                        /*prepare=*/true);
+  return RunSingleCheck(*this, U"Paragraph Endings", &Window1::ParagraphEndings);
 }
 bool Window1::_SynthesisMenu_Action() {
   return RunSingleCheck(*this, U"Synthesis", &Window1::Synthesis);

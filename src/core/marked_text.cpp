@@ -1,15 +1,24 @@
 #include "core/marked_text.h"
 
+#include <QChar>
+
 #include <algorithm>
 
 namespace textmodel {
+
+namespace {
+
+bool LetterOrDigit(char32_t c) { return QChar::isLetterOrNumber(c); }
+
+}  // namespace
 
 void MarkedText::Clear() {
   text_.clear();
   spans_.clear();
 }
 
-void MarkedText::Mark(const fw::Text& find, size_t from, const fw::Text* spelling) {
+void MarkedText::Mark(const fw::Text& find, size_t from, const fw::Text* spelling,
+                      bool wholeWords) {
   if (find.empty() || from >= text_.size()) return;
   const auto first = std::lower_bound(spans_.begin(), spans_.end(), from,
                                       [](const Span& s, size_t at) { return s.open < at; });
@@ -30,6 +39,11 @@ void MarkedText::Mark(const fw::Text& find, size_t from, const fw::Text* spellin
   int64_t p = fw::InStr(static_cast<int64_t>(from) + 1, text_, find);
   while (p > 0) {
     const size_t at = static_cast<size_t>(p - 1), end = at + find.size();
+    if (wholeWords && ((at > 0 && LetterOrDigit(text_[at - 1])) ||
+                       (end < text_.size() && LetterOrDigit(text_[end])))) {
+      p = fw::InStr(p + 1, text_, find);
+      continue;
+    }
     keepOld(end);
     if (lastOld && lastOld->close >= at) {
       // Inside a span made before: go on after its closing caret.

@@ -21,8 +21,11 @@ class MarkedText {
   // match inside a span made before is left as it is. Between the carets
   // stands `spelling` when given, else the matched characters as they were.
   // Only the text from `from` on is rewritten, so a check that marks a word
-  // again only needs to mark what it appended since.
-  void Mark(const fw::Text& find, size_t from, const fw::Text* spelling = nullptr);
+  // again only needs to mark what it appended since. With wholeWords, a
+  // match with a letter or digit directly before or after it is part of a
+  // longer word and stays unmarked.
+  void Mark(const fw::Text& find, size_t from, const fw::Text* spelling = nullptr,
+            bool wholeWords = false);
 
  private:
   struct Span {

@@ -39,7 +39,7 @@ const Text kAbbreviations =
 
 bool Blanked(char32_t c) {
   return (c >= 1 && c <= 8) || c == 11 || c == 12 || (c >= 14 && c <= 31) ||
-         (c >= 127 && c <= 255);
+         (c >= 127 && c <= 160);
 }
 
 Text Folded(std::u32string_view s) {
@@ -133,9 +133,9 @@ class Present {
 };
 
 // The first steps in one pass over the writer's text: every line ending
-// unified, code points 1-8, 11, 12, 14-31 and 127-255 blanked, one leading
-// blank, no two blanks in a row, every run of line ends two line ends long,
-// and a blank between a period and the line ends after it. A line ending is
+// unified, control characters (1-8, 11, 12, 14-31, 127-159) and the no-break
+// space blanked, one leading blank, no two blanks in a row, every run of line
+// ends two line ends long, and a blank between a period and the line ends after it. A line ending is
 // a carriage return, a line feed or both, and consecutive line endings make
 // one run however they are written, so the runs are found in the writer's
 // text directly. The words between blanks are noted as they end, and the
@@ -285,9 +285,10 @@ Text Window1::cleanthetext() {
   if (!inputtext) throw fw::NilObjectException();
   const Text& eol = fw::EndOfLine;
 
-  // Line ends unified, control characters and Latin-1 blanked, one leading
-  // blank, no two blanks in a row, paragraphs separated by exactly one empty
-  // line, a period before a line end followed by a blank.
+  // Line ends unified, control characters and the no-break space blanked
+  // (accented letters and the other Latin-1 signs stay), one leading blank,
+  // no two blanks in a row, paragraphs separated by exactly one empty line, a
+  // period before a line end followed by a blank.
   PeriodWords periodWords;
   Present present;
   Text t = Unified(inputtext->GetText(), eol, periodWords, present);

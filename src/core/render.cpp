@@ -34,13 +34,14 @@ Text ReadBackMarks(Text t) {
   t = fw::ReplaceAll(t, U" al..|", U" al.");
   t = fw::ReplaceAll(t, U" et. al..|", U" et. al.");
   t = fw::ReplaceAll(t, U" et al..|", U" et al.");
-  t = fw::ReplaceAll(t, Text(1, U'\u0153'), U"");
   t = fw::ReplaceAll(t, Text(1, U'\u061F'), U"");
+  // The trace of a quotation mark whose UTF-8 bytes were read as Windows
+  // text: "â€" and the one character after it. A lone "â", "€", "œ", "™"
+  // or "˜" is the writer's own letter or sign and stays.
   t = fw::ReplaceAll(t, Text{U'\u00E2', U'\u20AC', U'\u2122'}, U"'");
-  t = fw::ReplaceAll(t, Text(1, U'\u2122'), U" ");
-  t = fw::ReplaceAll(t, Text(1, U'\u02DC'), U"'");
-  t = fw::ReplaceAll(t, Text(1, U'\u00E2'), U"");
-  t = fw::ReplaceAll(t, Text(1, U'\u20AC'), U"");
+  t = fw::ReplaceAll(t, Text{U'\u00E2', U'\u20AC', U'\u02DC'}, U"'");
+  t = fw::ReplaceAll(t, Text{U'\u00E2', U'\u20AC', U'\u0153'}, U"");
+  t = fw::ReplaceAll(t, Text{U'\u00E2', U'\u20AC'}, U"");
   t = fw::ReplaceAll(t, Text{U'.', U'.', U'\u201D'}, Text{U'.', U'\u201D'});
   t = fw::ReplaceAll(t, U"..'", U".'");
   t = fw::ReplaceAll(t, U".." + rsquo, U"." + rsquo);

@@ -81,7 +81,8 @@ void SentenceWindow::_CreateControls0() {
   numberField_->widget()->setObjectName("NumberField");
   numberField_->lineEdit()->setStyleSheet("QLineEdit { background: #FFFFFF; color: #000000; }");
   numberField_->SetGeometry(224, 11, 80, 22);
-  numberField_->SetText(U"3");
+  // Opens with the number in force, so that OK alone keeps it.
+  numberField_->SetText(fw::Str(Window1::customNoSent));
   // Return in the field presses the default button.
   QObject::connect(numberField_->lineEdit(), &QLineEdit::returnPressed, numberField_->lineEdit(),
                    [this] { button1_->Push(); });

@@ -62,6 +62,27 @@ TEST(MarkedTextTest, MarksNeverNest) {
   }
 }
 
+// Whole words only: a match with a letter or digit on either side is part of
+// a longer word.
+TEST(MarkedTextTest, WholeWordsSkipMatchesInsideWords) {
+  const struct {
+    Text text, find, expected;
+  } cases[] = {
+      {U"So the disorder grew in Scotland.", U"so", U"^So^ the disorder grew in Scotland."},
+      {U"before work, or", U"or", U"before work, ^or^"},
+      {U"And2 and. (and) sand", U"and", U"And2 ^and^. (^and^) sand"},
+      {U"Caf\u00E9so so\u00E9 so", U"so", U"Caf\u00E9so so\u00E9 ^so^"},
+      {U"so-called so", U"so", U"^so^-called ^so^"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fw::ToUtf8(c.text));
+    textmodel::MarkedText m;
+    m.Append(c.text);
+    m.Mark(c.find, 0, nullptr, /*wholeWords=*/true);
+    EXPECT_EQ(m.text(), c.expected);
+  }
+}
+
 TEST(MarkedTextTest, ClearForgetsTextAndSpans) {
   textmodel::MarkedText m;
   m.Append(U"But one. ");

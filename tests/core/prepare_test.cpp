@@ -42,11 +42,19 @@ const PrepCase kCases[] = {
     {"TabBetweenBlanksLeavesTwoBlanks", U"big \t dog", U" big  dog"},
     {"OnlyFirstPeriodTwoBlanksReduced", U"One. \t Two. \t Three", U" One. Two.  Three"},
     // Blanking.
-    {"AccentedLetterSplitsWord", U"caf\u00E9 au lait", U" caf au lait"},
-    {"AccentedLetterBeforePeriod", U"caf\u00E9.", U" caf . "},
+    {"AccentedLetterKept", U"caf\u00E9 au lait", U" caf\u00E9 au lait"},
+    {"AccentedLetterBeforePeriod", U"caf\u00E9.", U" caf\u00E9. "},
+    {"AccentedNamesKept", U"Latan\u00E9, M\u00FCller, Garc\u00EDa and the na\u00EFve",
+     U" Latan\u00E9, M\u00FCller, Garc\u00EDa and the na\u00EFve"},
+    {"CapitalAccentedLetterKept", U"\u00C9mile \u00D6zil", U" \u00C9mile \u00D6zil"},
+    {"Latin1SignsKept", U"\u00ABoui\u00BB \u00A9 20\u00B0 \u00A1s\u00ED! \u00BF\u00FF",
+     U" \u00ABoui\u00BB \u00A9 20\u00B0 \u00A1s\u00ED! \u00BF\u00FF"},
     {"NoBreakSpaceIsBlank", U"ten\u00A0miles", U" ten miles"},
-    {"ControlCharactersAndDelete", U"x\u0001y\u007Fz\u00FFw", U" x y z w"},
-    {"BlankedNextToBlankCollapses", U"x \u00E9 y", U" x y"},
+    {"NoBreakSpaceNextToBlankCollapses", U"ten \u00A0 miles", U" ten miles"},
+    {"ControlCharactersAndDelete", U"x\u0001y\u007Fz\u0080w", U" x y z w"},
+    {"C1ControlCharactersBlanked", U"a\u0085b\u009Dc\u009Fd", U" a b c d"},
+    // Only the letters A to Z make initials: an accented one ends a sentence.
+    {"AccentedSingleLetterIsNoInitial", U"by \u00C9. Zola", U" by \u00C9. Zola"},
     {"AboveLatin1Untouched", U"\u0100\u0153", U" \u0100\u0153"},
     // Abbreviations.
     {"AbbreviationProtected", U"Ask Dr. Smith.", U" Ask Dr..| Smith. "},

@@ -42,9 +42,15 @@ const ShownCase kReadBack[] = {
     {"DoubledCurlyQuote", U"no..\u2019 x", U"no.\u2019 x"},
     {"DoubledParenthesis", U"(x..) y", U"(x.) y"},
     {"MisDecodedApostrophe", U"it\u00E2\u20AC\u2122s", U"it's"},
-    {"LoneTradeMarkIsBlank", U"a\u2122b", U"a b"},
-    {"SmallTildeIsQuote", U"\u02DCx", U"'x"},
-    {"StrayFragmentsRemoved", U"a\u0153b\u061Fc\u00E2d\u20ACe", U"abcde"},
+    {"MisDecodedOpeningSingleQuote", U"\u00E2\u20AC\u02DCx", U"'x"},
+    {"MisDecodedOpeningDoubleQuoteRemoved", U"\u00E2\u20AC\u0153yes", U"yes"},
+    {"BareMisDecodedTraceRemoved", U"no\u00E2\u20AC end", U"no end"},
+    {"ArabicQuestionMarkRemoved", U"a\u061Fb", U"ab"},
+    // Letters and signs of the writer's own stay.
+    {"AccentedLettersKept", U"ch\u00E2teau, c\u0153ur, Latan\u00E9", U"ch\u00E2teau, c\u0153ur, Latan\u00E9"},
+    {"EuroSignKept", U"\u20AC500 and 500\u20AC", U"\u20AC500 and 500\u20AC"},
+    {"TradeMarkAndSmallTildeKept", U"Brand\u2122 \u02DCx", U"Brand\u2122 \u02DCx"},
+    {"LoneCircumflexAndEuroApartKept", U"\u00E2 \u20AC", U"\u00E2 \u20AC"},
     {"NoMarks", U"Plain text.\n", U"Plain text.\n"},
 };
 

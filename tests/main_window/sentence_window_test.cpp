@@ -134,16 +134,24 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{"EnterAlone", {}, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SentenceDialogTest, NewDialogStartsAtThreeAgain) {
+// A writer who set a number and opens Settings again sees that number, and
+// OK alone keeps it; after a clear the dialog shows 3 again.
+TEST_F(SentenceDialogTest, ReopenedDialogShowsTheNumberInForce) {
   SentenceWindow* d = SentenceWindow::Instance();
-  d->NumberField()->SetText(U"5");
+  d->NumberField()->SetText(U"6");
   d->Button1()->Push();
-  ASSERT_EQ(Window1::customNoSent, 5);
+  ASSERT_EQ(Window1::customNoSent, 6);
 
   SentenceWindow* again = SentenceWindow::Instance();
   EXPECT_TRUE(again->Visible());
-  EXPECT_EQ(again->NumberField()->GetText(), U"3");
-  EXPECT_EQ(Window1::customNoSent, 5);
+  EXPECT_EQ(again->NumberField()->GetText(), U"6");
+  again->Button1()->Push();
+  EXPECT_EQ(Window1::customNoSent, 6);
+  EXPECT_EQ(fw::testing::Messages().back(), U"The value of the variable is now: 6");
+
+  w->_cleartextbtn_Action();  // Options > Clear the Text
+  ASSERT_EQ(Window1::customNoSent, 3);
+  EXPECT_EQ(SentenceWindow::Instance()->NumberField()->GetText(), U"3");
 }
 
 TEST_F(SentenceDialogTest, ClosedWithoutOkStoresNothing) {

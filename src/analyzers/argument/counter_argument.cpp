@@ -106,14 +106,15 @@ void Window1::CounterArgument() {
   FillWorkingText();
   // The name is stored only once the list is loaded and the text prepared.
   SetDisplayName(kDisplayName);
-  // This rewrite stays in the prepared text for the checks after this one.
-  workingtext = fw::ReplaceAll(workingtext, U"  . ", U" . ");
+  // The blank tidied in this check's own copy: the checks after it read the
+  // text as prepared.
+  const Text text = fw::ReplaceAll(workingtext, U"  . ", U" . ");
 
   const Text& e = fw::EndOfLine;
   Text findings;
   int64_t number = 1;
   int64_t count = 0;
-  for (const Text& paragraph : textmodel::Paragraphs(workingtext)) {
+  for (const Text& paragraph : textmodel::Paragraphs(text)) {
     const std::vector<Text> pieces = textmodel::Pieces(paragraph);
     if (static_cast<int64_t>(pieces.size()) > customNoSent && !pieces.empty()) {
       const Text& first = pieces.front();

@@ -47,7 +47,8 @@ void Window1::Synthesis() {
   const Text& e = fw::EndOfLine;
   int64_t count = 0;
   Text body;
-  if (IsReferenceText(workingtext)) {
+  const bool gatePassed = IsReferenceText(workingtext);
+  if (gatePassed) {
     std::vector<Text> paragraphs = textmodel::Paragraphs(workingtext);
     for (Text& paragraph : paragraphs) {
       // Every period counts here, also those of the protected-period mark.
@@ -69,6 +70,13 @@ void Window1::Synthesis() {
   Findings f;
   f.found = count < 4 && !body.empty() && body != U" ";
   f.page = kTitle + e + e + body;
+  // A long author-date paper without any paragraph of synthesis has the
+  // issue as much as one with a few: its page says so as the single check
+  // does.
+  if (gatePassed && count == 0) {
+    f.found = true;
+    f.page = kTitle + e + e + kMessage + e + e;
+  }
   f.block = f.page;
   f.rows = textmodel::FrequencyRow(kLabel, count);
   f.single = kMessage + e + e + body + e + e;

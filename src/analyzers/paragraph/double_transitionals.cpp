@@ -68,12 +68,13 @@ Text MarkAll(const Text& s, std::vector<Text> keys) {
 void Window1::DoubleTransitionals() {
   SetDisplayName(U"Double Transitionals");
   FillWorkingText();
-  // Stays for every later analyzer of the run.
-  workingtext = fw::ReplaceAll(workingtext, U"  . ", U" . ");
+  // The blank tidied in this check's own copy: the checks after it read the
+  // text as prepared.
+  const Text text = fw::ReplaceAll(workingtext, U"  . ", U" . ");
 
   const Text& eol = fw::EndOfLine;
   const std::vector<Text> entries = fw::Split(kTransitionals, U",");
-  const std::vector<Text> paragraphs = textmodel::Paragraphs(workingtext);
+  const std::vector<Text> paragraphs = textmodel::Paragraphs(text);
 
   Text page;
   int64_t reported = 0;

@@ -1,6 +1,6 @@
 // Question-mark check: a period or a comma right after a closing double
-// quotation mark. Every such place is marked with a tilde in the prepared
-// text, and each sentence holding a tilde is listed.
+// quotation mark. Every such place is marked with a tilde in the check's own
+// copy of the prepared text, and each sentence holding a tilde is listed.
 #include <vector>
 
 #include "core/window1.h"
@@ -11,13 +11,14 @@ void Window1::QuestionMarkIssues() {
   // not prepare the text itself: the caller must have filled workingtext.
   SetDisplayName(U"Question Mark Issues");
 
-  workingtext = fw::ReplaceAll(workingtext, U"\".", U"~\".");
-  workingtext = fw::ReplaceAll(workingtext, U"\",", U"~\",");
-  workingtext = fw::ReplaceAll(workingtext, U"”.", U"~”.");
-  workingtext = fw::ReplaceAll(workingtext, U"”,", U"~”,");
+  // The tildes are set in this check's own copy of the prepared text.
+  Text text = fw::ReplaceAll(workingtext, U"\".", U"~\".");
+  text = fw::ReplaceAll(text, U"\",", U"~\",");
+  text = fw::ReplaceAll(text, U"”.", U"~”.");
+  text = fw::ReplaceAll(text, U"”,", U"~”,");
 
   const Text& eol = fw::EndOfLine;
-  std::vector<Text> paragraphs = textmodel::Paragraphs(workingtext);
+  std::vector<Text> paragraphs = textmodel::Paragraphs(text);
   Text output;
   Text paragraphFindings;
   int64_t count = 0;

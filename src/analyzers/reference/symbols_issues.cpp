@@ -31,12 +31,13 @@ bool Excluded(const Text& piece) {
 void Window1::SymbolsIssues() {
   SetDisplayName(U"Symbol Issues");
   FillWorkingText();
-  workingtext = fw::ReplaceAll(workingtext, U"  . ", U" . ");
+  // The blank tidied in this check's own copy: the checks after it read the
+  // text as prepared.
+  const Text text = fw::ReplaceAll(workingtext, U"  . ", U" . ");
 
   const Text& eol = fw::EndOfLine;
   const std::vector<Text> symbols = fw::Split(U":,;,&", U",");
-  // Marks are set in this copy only; workingtext keeps every symbol as it was.
-  std::vector<Text> paragraphs = textmodel::Paragraphs(workingtext);
+  std::vector<Text> paragraphs = textmodel::Paragraphs(text);
 
   Text output;
   Text paragraphFindings;

@@ -51,9 +51,9 @@ bool HoldsFilterCharacter(const Text& piece) {
 void Window1::PoorlyStructured() {
   FillWorkingText();
   SetDisplayName(U"Overly-Complex Sentences");
-  // A blank too many before a sentence-ending period is tidied for this and
-  // every later check of the run.
-  workingtext = fw::ReplaceAll(workingtext, U"  . ", U" . ");
+  // A blank too many before a sentence-ending period is tidied in this
+  // check's own copy: the checks after it read the text as prepared.
+  const Text text = fw::ReplaceAll(workingtext, U"  . ", U" . ");
 
   const Text& eol = fw::EndOfLine;
   const std::vector<Text> joining = fw::Split(kJoiningWords, U",");
@@ -62,7 +62,7 @@ void Window1::PoorlyStructured() {
   int64_t entryNumber = 1;
   Text findings;
 
-  for (const Text& paragraph : textmodel::Paragraphs(workingtext)) {
+  for (const Text& paragraph : textmodel::Paragraphs(text)) {
     const std::vector<Text> pieces = textmodel::Pieces(paragraph);
     for (size_t i = 0; i < pieces.size(); ++i) {
       const Text sentence = textmodel::WithoutFinalPeriod(pieces[i]);

@@ -149,7 +149,8 @@ void Window1::SentenceStarter() {
                 ++entryNumber;
                 entryText.Append(fw::Str(entryNumber) + U". ");
                 entryText.Append(e > h ? fw::Mid(p, h + 2, e - h) : fw::Mid(p, h + 2));
-                entryText.Mark(w, markedTo, &w);
+                // Whole words only, in the writer's own letters.
+                entryText.Mark(w, markedTo, nullptr, /*wholeWords=*/true);
                 markedTo = entryText.size();
                 if (Explanationboolean) entryText.Append(eol + line);
               }

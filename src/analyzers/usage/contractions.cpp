@@ -1,7 +1,7 @@
 // Contractions: lists the sentences that hold a contracted form and
 // highlights the form. Before searching it turns "  . " into " . " and every
-// straight apostrophe into a typographic one in the shared prepared text, so
-// the checks after it read typographic apostrophes only.
+// straight apostrophe into a typographic one in its own copy of the prepared
+// text.
 #include "core/window1.h"
 #include "framework/scheduler.h"
 
@@ -19,12 +19,14 @@ void Window1::Contractions() {
   FillWorkingText();
   SetDisplayName(U"Contractions");
 
-  workingtext = fw::ReplaceAll(workingtext, U"  . ", U" . ");
-  workingtext = fw::ReplaceAll(workingtext, U"'", U"’");
+  // Rewritten in this check's own copy: the checks after it read the text as
+  // prepared.
+  Text text = fw::ReplaceAll(workingtext, U"  . ", U" . ");
+  text = fw::ReplaceAll(text, U"'", U"’");
 
   const std::vector<Text> forms = fw::Split(kForms, U",");
   const Text eol2 = fw::EndOfLine + fw::EndOfLine;
-  std::vector<Text> paragraphs = textmodel::Paragraphs(workingtext);
+  std::vector<Text> paragraphs = textmodel::Paragraphs(text);
   Text output;
   int64_t count = 0;
 

@@ -1,6 +1,6 @@
-// May versus might have: marks every " might have " of the shared prepared
-// text as " ~might have~ " and lists the sentences that still hold " might ".
-// The tildes stay in the prepared text; only this check's output drops them.
+// May versus might have: marks every " might have " of its own copy of the
+// prepared text as " ~might have~ " and lists the sentences that still hold
+// " might ". The checks after it read the text as prepared.
 #include "core/window1.h"
 #include "framework/scheduler.h"
 
@@ -15,11 +15,11 @@ void Window1::MayVsMightHave() {
   SetDisplayName(U"May Vs Might Have");
   FillWorkingText();
 
-  workingtext = fw::ReplaceAllB(workingtext, U" might have ", U" ~might have~ ");
+  const Text text = fw::ReplaceAllB(workingtext, U" might have ", U" ~might have~ ");
 
   const Text eol = fw::EndOfLine;
   const Text eol2 = eol + eol;
-  std::vector<Text> paragraphs = textmodel::Paragraphs(workingtext);
+  std::vector<Text> paragraphs = textmodel::Paragraphs(text);
   // The first paragraph's entries start after one blank.
   Text buffer = U" ";
   Text output;

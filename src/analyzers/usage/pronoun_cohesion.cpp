@@ -1,6 +1,6 @@
 // Pronoun cohesion: lists the sentences that open with It, They, He or She or
-// close with it, them, him or her. Turns "  . " into " . " in the shared
-// prepared text first.
+// close with it, them, him or her. Turns "  . " into " . " in its own copy
+// of the prepared text first.
 #include <algorithm>
 
 #include "core/window1.h"
@@ -17,7 +17,7 @@ void Window1::PronounCohesion() {
   SetDisplayName(U"Pronoun Cohesion");
   FillWorkingText();
 
-  workingtext = fw::ReplaceAll(workingtext, U"  . ", U" . ");
+  const Text text = fw::ReplaceAll(workingtext, U"  . ", U" . ");
 
   // Used as pairs by position: It/it, They/them, He/him, She/her.
   const std::vector<Text> openers = fw::Split(U"It,They,He,She", U",");
@@ -25,7 +25,7 @@ void Window1::PronounCohesion() {
   const size_t pairs = std::min(openers.size(), closers.size());
   const Text eol2 = fw::EndOfLine + fw::EndOfLine;
 
-  std::vector<Text> paragraphs = textmodel::Paragraphs(workingtext);
+  std::vector<Text> paragraphs = textmodel::Paragraphs(text);
 
   // A paragraph without any pronoun after ". " or before ". " is emptied in
   // the local list.

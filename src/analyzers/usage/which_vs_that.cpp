@@ -1,6 +1,6 @@
 // Which versus that: deletes every comma-"which" and twenty prepositional
-// "which"/"whom" phrases from the shared prepared text, then lists every
-// sentence that still holds " which " outside a quotation.
+// "which"/"whom" phrases from its own copy of the prepared text, then lists
+// every sentence that still holds " which " outside a quotation.
 #include "core/window1.h"
 #include "framework/scheduler.h"
 
@@ -19,18 +19,20 @@ void Window1::WhichVsThat() {
   SetDisplayName(U"Which vs That");
   FillWorkingText();
 
-  // The deletions stay in the prepared text for the checks after this one.
+  // The deletions are made in this check's own copy: the checks after it
+  // read the text as prepared.
+  Text text = workingtext;
   for (const Text& phrase : fw::Split(kPhrases, U",")) {
-    workingtext = fw::ReplaceAll(workingtext, U" " + phrase + U" ", U" ");
+    text = fw::ReplaceAll(text, U" " + phrase + U" ", U" ");
     fw::Yield();
   }
-  workingtext = fw::ReplaceAll(workingtext, U", which ", U" ");
-  workingtext = fw::ReplaceAll(workingtext, U",” which ", U" ");
-  workingtext = fw::ReplaceAll(workingtext, U",\" which ", U" ");
-  workingtext = fw::ReplaceAll(workingtext, U",' which ", U" ");
+  text = fw::ReplaceAll(text, U", which ", U" ");
+  text = fw::ReplaceAll(text, U",” which ", U" ");
+  text = fw::ReplaceAll(text, U",\" which ", U" ");
+  text = fw::ReplaceAll(text, U",' which ", U" ");
 
   const Text eol2 = fw::EndOfLine + fw::EndOfLine;
-  std::vector<Text> paragraphs = textmodel::Paragraphs(workingtext);
+  std::vector<Text> paragraphs = textmodel::Paragraphs(text);
   Text output;
   int64_t count = 0;
 

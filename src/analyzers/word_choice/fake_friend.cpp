@@ -16,7 +16,8 @@ const Text kTitle = U"^Quillora: Fake Friends Issues^";
 const Text kLabel = U"Quillora: Fake Friends Issues";
 
 // Phrases in which a listed word is used soundly, joined so that the word is
-// not found there; the prepared text keeps the joins for the later checks.
+// not found there. The joins are made in this check's own copy of the
+// prepared text: the checks after it read the text as prepared.
 struct Join {
   const char32_t* phrase;
   const char32_t* joined;
@@ -84,12 +85,13 @@ Text BaseForm(const Text& entry, const std::vector<Text>& suffixes) {
 void Window1::FakeFriend() {
   SetDisplayName(U"Fake Friends");
   FillWorkingText();
-  for (const Join& j : kJoins) workingtext = word_choice::ReplaceAllKeepLetters(workingtext, j.phrase, j.joined);
+  Text text = workingtext;
+  for (const Join& j : kJoins) text = word_choice::ReplaceAllKeepLetters(text, j.phrase, j.joined);
 
   const std::vector<Text> phrases = fw::Split(kPhraseList, U",");
   const std::vector<Text> suffixes = fw::Split(kSuffixList, U",");
   const std::vector<Text> teaching(std::begin(kTeachingLines), std::end(kTeachingLines));
-  std::vector<Text> paragraphs = textmodel::Paragraphs(workingtext);
+  std::vector<Text> paragraphs = textmodel::Paragraphs(text);
 
   // A paragraph without any listed word anywhere is left out.
   for (Text& paragraph : paragraphs) {

@@ -172,24 +172,17 @@ TEST_F(ArgumentTest, CounterArgumentAppendsAfterEarlierOutput) {
 }
 
 // The shared text keeps " . " for "  . " after the call, in one pass.
-TEST_F(ArgumentTest, CounterArgumentRewritesTheSharedText) {
-  struct {
-    const char* before;
-    const char* after;
-  } cases[] = {
-      {" Cats rule  . Dogs bark  . ", " Cats rule . Dogs bark . "},
-      {" Cats rule   . Dogs bark. ", " Cats rule  . Dogs bark. "},
-      {" No change here. ", " No change here. "},
-  };
-  for (const auto& c : cases) {
+// The blanks before a period are tidied in the check's own copy only.
+TEST_F(ArgumentTest, CounterArgumentLeavesThePreparedTextAsItWas) {
+  for (const char* prepared : {" Cats rule  . Dogs bark  . ", " Cats rule   . Dogs bark. "}) {
     for (bool single : {false, true}) {
-      SCOPED_TRACE(std::string(c.before) + (single ? " (single check)" : " (run step)"));
-      Window1::workingtext = U8(c.before);
+      SCOPED_TRACE(std::string(prepared) + (single ? " (single check)" : " (run step)"));
+      Window1::workingtext = U8(prepared);
       if (single)
         RunSingle(&Window1::CounterArgument, U"Counter Argument");
       else
         RunStep(&Window1::CounterArgument);
-      EXPECT_EQ(Window1::workingtext, U8(c.after));
+      EXPECT_EQ(Window1::workingtext, U8(prepared));
     }
   }
 }

@@ -33,6 +33,9 @@ struct Case {
   int64_t customNoSent;
   int64_t count;
   const char* body;  // the paragraphs listed, each framed by line ends
+  // A paper that passes the gate with no paragraph of synthesis: a run's page
+  // holds the single check's message.
+  bool messagePage = false;
 };
 
 const std::vector<Case> kCases = {
@@ -47,7 +50,8 @@ const std::vector<Case> kCases = {
     {"three paragraphs all listed", {TWO_YEARS, SAME_YEAR_TWICE, LONGER_NUMBER, PROTECTED}, 1200, 3, 3,
      "\n" TWO_YEARS "\n\n\n" LONGER_NUMBER "\n\n\n" PROTECTED_SHOWN "\n\n"},
     {"four paragraphs are no issue", {TWO_YEARS, NO_DATE_AFTER_COMMA, LONGER_NUMBER, PROTECTED}, 1200, 3, 4, ""},
-    {"no paragraph shows synthesis", {SAME_YEAR_TWICE, YEAR_BEFORE_2000, YEAR_AFTER_2022}, 1200, 3, 0, ""},
+    {"no paragraph shows synthesis", {SAME_YEAR_TWICE, YEAR_BEFORE_2000, YEAR_AFTER_2022}, 1200, 3, 0, "",
+     true},
     {"999 words are too few", {TWO_YEARS}, 999, 3, 0, ""},
     {"1000 words are enough", {TWO_YEARS}, 1000, 3, 1, "\n" TWO_YEARS "\n\n"},
     {"a numbered citation stops the check", {TWO_YEARS, "See [1] for more. Aa aa. Bb bb. "}, 1200, 3, 0, ""},
@@ -69,11 +73,10 @@ TEST_P(SynthesisCases, RunStep) {
   Prepare(c);
   const Text before = Window1::workingtext;
   RunStep(&Window1::Synthesis);
-  const Text body = U8(c.body);
-  ASSERT_NO_FATAL_FAILURE(ExpectPageAndBlock(
-      c.count >= 1 && c.count <= 3,
-      U"^Quillora: Synthesis^\n\n" + body,
-      U"^Quillora: Synthesis^\n\n" + body));
+  const Text page =
+      U"^Quillora: Synthesis^\n\n" + (c.messagePage ? kMessage + U"\n\n" : U8(c.body));
+  ASSERT_NO_FATAL_FAILURE(
+      ExpectPageAndBlock(c.messagePage || (c.count >= 1 && c.count <= 3), page, page));
   ExpectRunStepState(U"Quillora: Synthesis\t" + fw::Str(c.count) + U"\n",
                      U"Synthesis", U"Last Algorithm");
   EXPECT_EQ(Window1::workingtext, before);

@@ -128,34 +128,18 @@ TEST_F(ParagraphTest, DoubleTransitionalsTwoReportedParagraphsOnOnePage) {
   EXPECT_EQ(Window1::QFResultTxt, Row(2));
 }
 
-TEST_F(ParagraphTest, DoubleTransitionalsRewritesThePreparedTextForLaterChecks) {
-  struct RewriteCase {
-    Text before;
-    Text after;
-  };
-  const RewriteCase cases[] = {
-      {U" Word  . Next. \n\nMore  . Text. ", U" Word . Next. \n\nMore . Text. "},
-      // One pass from the left: what was written is not searched again.
-      {U" x   . y", U" x  . y"},
-      {U" Nothing to change. ", U" Nothing to change. "},
-  };
-  for (const RewriteCase& c : cases) {
-    SetUp();
-    Window1::workingtext = c.before;
-    AsRunStep();
-    w->DoubleTransitionals();
-    EXPECT_EQ(Window1::workingtext, c.after);
-  }
-
-  // A later check of the run reads the rewritten text: four blanks, not five.
-  SetUp();
-  Window1::workingtext = U" Word  . Next. ";
+// The check tidies "  . " in its own copy only: a later check of the run
+// reads the text as prepared, six words with the blank before the period.
+TEST_F(ParagraphTest, DoubleTransitionalsLeavesThePreparedTextToLaterChecks) {
+  const Text prepared = U" Word  . Next. ";
+  Window1::workingtext = prepared;
   AsRunStep();
   w->DoubleTransitionals();
+  EXPECT_EQ(Window1::workingtext, prepared);
   Window1::QFResultTxt.clear();
   w->ParagraphLength();
   EXPECT_EQ(Window1::QFResultTxt,
-            U"Total Number of Words in Essay: \t5\nNumber of Paragraphs Processed: \t1\n"
+            U"Total Number of Words in Essay: \t6\nNumber of Paragraphs Processed: \t1\n"
             U"Quillora: Paragraph Length\t0\n");
 }
 

@@ -89,10 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
         SymbolCase{"EmptyInputText", U" ", U"", 0}),
     [](const ::testing::TestParamInfo<SymbolCase>& i) { return std::string(i.param.name); });
 
-TEST_F(ReferenceAnalyzerTest, SymbolsRewritesDoubleBlankBeforePeriod) {
-  Window1::workingtext = kThreeColons + U"\n\nA gap  . here and  . there. ";
+// The blanks before a period are tidied in the check's own copy only.
+TEST_F(ReferenceAnalyzerTest, SymbolsLeavesThePreparedTextAsItWas) {
+  const Text prepared = kThreeColons + U"\n\nA gap  . here and  . there. ";
+  Window1::workingtext = prepared;
   w->SymbolsIssues();
-  EXPECT_EQ(Window1::workingtext, kThreeColons + U"\n\nA gap . here and . there. ");
+  EXPECT_EQ(Window1::workingtext, prepared);
   EXPECT_EQ(Window1::QFResultTxt, kRowLabel + U"2\n");
 }
 

@@ -182,24 +182,17 @@ TEST_F(PoorlyStructuredTest, ExactPageOfTwoFlaggedSentences) {
   EXPECT_EQ(Window1::QFResultTxt, U"Quillora: Overly-Complex Sentences\t2\n");
 }
 
-TEST_F(PoorlyStructuredTest, TidiesTwoBlanksBeforeAPeriodInThePreparedText) {
-  struct {
-    Text before, after;
-  } cases[] = {
-      {U" Intro here  . Next one. ", U" Intro here . Next one. "},
-      {U" One  . Two  . " + E + E + U"Three  . ", U" One . Two . " + E + E + U"Three . "},
-      // One pass: three blanks lose one of them only.
-      {U" Wide   . Next. ", U" Wide  . Next. "},
-      {U" Nothing to tidy. ", U" Nothing to tidy. "},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(fw::ToUtf8(c.before));
+// The blanks before a period are tidied in the check's own copy only.
+TEST_F(PoorlyStructuredTest, LeavesThePreparedTextAsItWas) {
+  for (const Text& prepared : {Text(U" Intro here  . Next one. "),
+                               U" One  . Two  . " + E + E + U"Three  . "}) {
+    SCOPED_TRACE(fw::ToUtf8(prepared));
     ClearOutputs();
-    Outcome o = Call(&Window1::PoorlyStructured, c.before, false);
-    EXPECT_EQ(o.working, c.after);
+    Outcome o = Call(&Window1::PoorlyStructured, prepared, false);
+    EXPECT_EQ(o.working, prepared);
     ClearOutputs();
-    o = Call(&Window1::PoorlyStructured, c.before, true, U"Overly-Complex Sentences");
-    EXPECT_EQ(o.working, c.after);
+    o = Call(&Window1::PoorlyStructured, prepared, true, U"Overly-Complex Sentences");
+    EXPECT_EQ(o.working, prepared);
   }
 }
 

@@ -11,17 +11,19 @@ const Text kTitle = U"^Quillora: Sentence Starter Issues^";
 const Text kAndLine =
     U"And: 'And' joins sentences (e.g., \"Waste management is a problem in many countries, and it "
     U"is also an opportunity for development specialists.\")";
-// The same line after a later "And" entry marked its letters.
+// The same line after a later "And" entry marked its words, each in its own
+// letters.
 const Text kAndLineMarked =
     U"^And^: '^And^' joins sentences (e.g., \"Waste management is a problem in many countries, "
-    U"^And^ it is also an opportunity for development specialists.\")";
+    U"^and^ it is also an opportunity for development specialists.\")";
 const Text kButLine =
     U"But:  'But' joins sentences (e.g., \"Waste management is a problem in many countries, but it "
     U"can also be seen as an opportunity for development specialists.\")";
-// The same line after a later "But" entry marked its letters.
+// The same line after a later "But" entry marked its words, each in its own
+// letters.
 const Text kButLineMarked =
     U"^But^:  '^But^' joins sentences (e.g., \"Waste management is a problem in many countries, "
-    U"^But^ it can also be seen as an opportunity for development specialists.\")";
+    U"^but^ it can also be seen as an opportunity for development specialists.\")";
 const Text kSoLine =
     U"So:   'So' joins sentences (e.g., \"Waste management is a problem in many countries, so "
     U"development specialists need to come up with a solution.\")";
@@ -71,21 +73,28 @@ std::vector<Case> Cases() {
       {"one starter", one,
        Body({Block(one, U"1. ^And^ it ended in June. " + E + kAndLine)}),
        Body({Block(one, U"1. ^And^ it ended in June. ")}), 1},
-      {"Yet is listed before But; letters inside words are marked too", yetBut,
-       Body({Block(yetBut, U"1. ^Yet^ the ^But^ler stayed on. " + E + kYetLine +
+      {"Yet is listed before But; letters inside words are not marked", yetBut,
+       Body({Block(yetBut, U"1. ^Yet^ the butler stayed on. " + E + kYetLine +
                                U"2. ^But^ it ended in June. " + E + kButLine)}),
-       Body({Block(yetBut, U"1. ^Yet^ the ^But^ler stayed on. 2. ^But^ it ended in June. ")}), 2},
-      {"So is marked inside also", so,
-       Body({Block(so, U"1. ^So^ we al^So^ left. " + E + kSoLine)}),
-       Body({Block(so, U"1. ^So^ we al^So^ left. ")}), 1},
+       Body({Block(yetBut, U"1. ^Yet^ the butler stayed on. 2. ^But^ it ended in June. ")}), 2},
+      {"So is not marked inside also", so,
+       Body({Block(so, U"1. ^So^ we also left. " + E + kSoLine)}),
+       Body({Block(so, U"1. ^So^ we also left. ")}), 1},
+      {"a starter's letters inside other words stay unmarked",
+       U" We began in May. So the disorder grew in Scotland. ",
+       Body({Block(U" We began in May. So the disorder grew in Scotland. ",
+                   U"1. ^So^ the disorder grew in Scotland. " + E + kSoLine)}),
+       Body({Block(U" We began in May. So the disorder grew in Scotland. ",
+                   U"1. ^So^ the disorder grew in Scotland. ")}),
+       1},
       {"the second entry of a starter marks the line before it, not the marked starter", andAnd,
        Body({Block(andAnd, U"1. ^And^ we left. " + E + kAndLineMarked +
                                U"2. ^And^ we came back. " + E + kAndLine)}),
        Body({Block(andAnd, U"1. ^And^ we left. 2. ^And^ we came back. ")}), 1},
       {"Well, Or and Nor select their own lines", others,
-       // The "Or" entry marks the letters or inside "word" of the Well line.
+       // The "Or" entry leaves the letters or inside "word" of the Well line.
        Body({Block(others, U"1. ^Well^ we left. " + E +
-                               U"Well: This w^Or^d is often used in speech, but no w^Or^d is "
+                               U"Well: This word is often used in speech, but no word is "
                                U"necessary when writing." +
                                U"2. ^Or^ we stayed on. " + E + kOrLine + U"3. ^Nor^ did they go. " +
                                E + kNorLine)}),
@@ -104,10 +113,11 @@ std::vector<Case> Cases() {
       {"a starter opening a paragraph is not found",
        U" And we began in May. We left in June. " + p + U"But we came back. We stayed. ", U"",
        U"", 0},
-      {"lower case counts and is marked as listed", U" We began in May. and we left early. ",
+      {"lower case counts and is marked in the writer's letters",
+       U" We began in May. and we left early. ",
        Body({Block(U" We began in May. and we left early. ",
-                   U"1. ^And^ we left early. " + E + kAndLine)}),
-       Body({Block(U" We began in May. and we left early. ", U"1. ^And^ we left early. ")}), 1},
+                   U"1. ^and^ we left early. " + E + kAndLine)}),
+       Body({Block(U" We began in May. and we left early. ", U"1. ^and^ we left early. ")}), 1},
       {"a starter before a semicolon or inside a word is not found",
        U" We began in May. So; we left. Someone came back. Andrew stayed. ", U"", U"", 0},
       {"short sentences are dropped and a starter after them is not listed",

@@ -40,7 +40,6 @@ struct UsageCase {
   bool reports;   // a page / block / single-check text is written
   Text findings;  // the findings the layout is built around
   int64_t count;  // count of the frequency row
-  Text after;     // workingtext after the call
 };
 
 class UsageTest : public AnalyzerTest {
@@ -74,7 +73,9 @@ class UsageTest : public AnalyzerTest {
     ExpectRunStepState(U"Earlier\t2" + eol + layout.rowLabel + U"\t" + fw::Str(c.count) + eol,
                        layout.displayName, layout.lastOfGroup ? U"Last Algorithm" : U"");
     EXPECT_EQ(Window1::singleMethodOutput, U"");
-    EXPECT_EQ(Window1::workingtext, c.after);
+    // Whatever the check rewrote for its own search, the checks after it
+    // read the text as prepared.
+    EXPECT_EQ(Window1::workingtext, c.working);
 
     // The same text as a single check.
     ClearOutputs();
@@ -82,6 +83,6 @@ class UsageTest : public AnalyzerTest {
     RunSingle(analyzer, U"Command name");
     ExpectOnlySingleOutput(c.reports ? layout.single(c.findings) : Text(U"No issues identified."),
                            layout.lastOfGroup ? U"Last Algorithm" : U"");
-    EXPECT_EQ(Window1::workingtext, c.after);
+    EXPECT_EQ(Window1::workingtext, c.working);
   }
 };

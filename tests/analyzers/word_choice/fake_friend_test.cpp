@@ -49,7 +49,6 @@ struct Case {
   Text working;
   Text output;        // the text below the page title; empty: nothing to report
   int count;          // frequency count
-  Text workingAfter;  // workingtext after the call (empty: unchanged)
 };
 
 std::vector<Case> Cases() {
@@ -57,68 +56,67 @@ std::vector<Case> Cases() {
       {"a listed word in the first sentence", U" The results show a huge effect on growth. ",
        E(2) + P + E(2) + U" The results show a huge effect on growth. " + E(2) + U"Issue 1: " + E(1) +
            U"^ huge ^:  The results show a^ huge ^effect on growth. " + E(2) + kHuge + E(3),
-       1, U""},
+       1},
       {"a joined phrase is no hit; the same words after another word are",
        U" The delay is due to rain. The delay came due to rain. ",
        E(2) + P + E(2) + U" The delay is due to rain. The delay came due to rain. " + E(2) + U"Issue 1: " +
            E(1) + U"^ due to ^: The delay came^ due to ^rain. " + E(2) + kDueTo + E(3),
-       1, U" The delay is_ due_ to_ rain. The delay came due to rain. "},
+       1},
       {"says gets the line that begins with Says", U" The author says that it works. ",
        E(2) + P + E(2) + U" The author says that it works. " + E(2) + U"Issue 1: " + E(1) +
            U"^ says ^:  The author^ says ^that it works. " + E(2) + kSays + E(3),
-       1, U""},
+       1},
       {"two words in one sentence: list order, both marks in the second",
        U" You can see a huge change. ",
        E(2) + P + E(2) + U" You can see a huge change. " + E(2) + U"Issue 1: " + E(1) +
            U"^ huge ^:  You can see a^ huge ^change. " + E(2) + kHuge + E(3) + U"Issue 2: " + E(1) +
            U"^ you ^: ^ You ^can see a^ huge ^change. " + E(2) + kYou + E(3),
-       2, U""},
+       2},
       {"a word opening a later sentence lets the paragraph through without issues",
-       U" It rained. Huge storms came. ", E(2) + P + E(2) + U" It rained. Huge storms came. " + E(2), 0, U""},
+       U" It rained. Huge storms came. ", E(2) + P + E(2) + U" It rained. Huge storms came. " + E(2), 0},
       {"a paragraph without a sentence end is never reported", U" A huge heading\n\nNothing here at all. ",
-       U"", 0, U""},
+       U"", 0},
       {"different takes the blank that different than needs", U" This is different than that one. ",
        E(2) + P + E(2) + U" This is different than that one. " + E(2) + U"Issue 1: " + E(1) +
            U"^ different ^:  This is^ different ^than that one. " + E(2) + kDifferent + E(3),
-       1, U""},
+       1},
       {"a word twice in a sentence is one issue, marked once", U" A huge and huge task. ",
        E(2) + P + E(2) + U" A huge and huge task. " + E(2) + U"Issue 1: " + E(1) +
            U"^ huge ^:  A^ huge ^and huge task. " + E(2) + kHuge + E(3),
-       1, U""},
+       1},
       {"issue numbers start again in every paragraph", U" It is huge for us. \n\nWe say you are right. ",
        E(2) + P + E(2) + U" It is huge for us. " + E(2) + U"Issue 1: " + E(1) + U"^ huge ^:  It is^ huge ^for us. " +
            E(2) + kHuge + E(4) + P + E(2) + U"We say you are right. " + E(2) + U"Issue 1: " + E(1) +
            U"^ you ^: We say^ you ^are right. " + E(2) + kYou + E(3),
-       2, U""},
+       2},
       {"the joins keep the writer's letters; protected periods read back",
        U" Life in the United States is huge today, e.g..| now. ",
        E(2) + P + E(2) + U" Life in the United States is huge today, e.g. now. " + E(2) + U"Issue 1: " + E(1) +
            U"^ huge ^:  Life in the United States is^ huge ^today, e.g. now. " + E(2) + kHuge + E(3),
-       1, U" Life in the _United_States_ is huge today, e.g..| now. "},
-      {"states is not found inside the joined phrase", U" Both united states agreed on it. ", U"", 0,
-       U" Both _united_states_ agreed on it. "},
+       1},
+      {"states is not found inside the joined phrase", U" Both united states agreed on it. ", U"", 0},
       {"I believe gets its own line only", U" Here I believe that it works. ",
        E(2) + P + E(2) + U" Here I believe that it works. " + E(2) + U"Issue 1: " + E(1) +
            U"^ I believe ^:  Here^ I believe ^that it works. " + E(2) + kIBelieve + E(3),
-       1, U""},
+       1},
       {"proving is explained under prove", U" We are proving the point here. ",
        E(2) + P + E(2) + U" We are proving the point here. " + E(2) + U"Issue 1: " + E(1) +
            U"^ proving ^:  We are^ proving ^the point here. " + E(2) + kProve + E(3),
-       1, U""},
+       1},
       {"mentioned has no teaching line", U" She mentioned it once before. ",
        E(2) + P + E(2) + U" She mentioned it once before. " + E(2) + U"Issue 1: " + E(1) +
            U"^ mentioned ^:  She^ mentioned ^it once before. " + E(3),
-       1, U""},
+       1},
       {"proper is not explained by the line of properly", U" It was not proper at all. ",
        E(2) + P + E(2) + U" It was not proper at all. " + E(2) + U"Issue 1: " + E(1) +
            U"^ proper ^:  It was not^ proper ^at all. " + E(2) + kProper + E(3),
-       1, U""},
+       1},
       {"a sentence ending in a period shows one", U" It was a huge task.. Next one here. ",
        E(2) + P + E(2) + U" It was a huge task.. Next one here. " + E(2) + U"Issue 1: " + E(1) +
            U"^ huge ^:  It was a^ huge ^task. " + E(2) + kHuge + E(3),
-       1, U""},
-      {"a word followed by a mark is not found", U" It was huge, and (huge too. ", U"", 0, U""},
-      {"an empty prepared text", U" ", U"", 0, U""},
+       1},
+      {"a word followed by a mark is not found", U" It was huge, and (huge too. ", U"", 0},
+      {"an empty prepared text", U" ", U"", 0},
   };
 }
 
@@ -138,7 +136,7 @@ TEST_F(FakeFriendTest, RunStepWritesPageBlockAndRow) {
     EXPECT_EQ(Window1::singleMethodOutput, U"");
     EXPECT_FALSE(Window1::singleMethodCalled);
     EXPECT_EQ(Window1::CheckALLsubmenu, U"");
-    EXPECT_EQ(Window1::workingtext, c.workingAfter.empty() ? c.working : c.workingAfter);
+    EXPECT_EQ(Window1::workingtext, c.working);
   }
 }
 
@@ -151,7 +149,7 @@ TEST_F(FakeFriendTest, SingleCheckPutsFiveLineEndsBeforeTheBlocks) {
     w->FakeFriend();
     EXPECT_EQ(Window1::singleMethodOutput, c.output.empty() ? Text(U"No issues identified.") : E(5) + c.output);
     ExpectNothingOfARun();
-    EXPECT_EQ(Window1::workingtext, c.workingAfter.empty() ? c.working : c.workingAfter);
+    EXPECT_EQ(Window1::workingtext, c.working);
   }
 }
 
@@ -181,26 +179,18 @@ TEST_F(FakeFriendTest, TeachingLinesOnlyWhileExplanationsAreOn) {
   }
 }
 
-TEST_F(FakeFriendTest, AllTenJoinsAreMadeAndUndone) {
+// The ten joins hide the words they join from the search, in the check's
+// own copy: the prepared text keeps the writer's words.
+TEST_F(FakeFriendTest, AllTenJoinsHideTheirWordsAndLeaveThePreparedText) {
   const Text working =
       U" It is due to x. They are due to y. It was due to z. It has been due to q. They were due to w. "
       U"It may prove to be so. It proves to be so. It proved to be so. It has proven to be so. "
       U"The united states agreed. ";
-  const Text joined =
-      U" It is_ due_ to_ x. They are_ due_ to_ y. It was_ due_ to_ z. It has been_ due_ to_ q. They were_ "
-      U"due_ to_ w. It may prove_ to_ be_ so. It proves_ to_ be_ so. It proved_ to_ be_ so. It has proven_ "
-      U"to_ be_ so. The _united_states_ agreed. ";
   Window1::workingtext = working;
   AsRunStep();
   w->FakeFriend();
-  EXPECT_EQ(Window1::workingtext, joined);
+  EXPECT_EQ(Window1::workingtext, working);
   EXPECT_TRUE(w->results.empty());
-  EXPECT_EQ(Window1::QFResultTxt, U"Quillora: Fake Friends Issues\t0\n");
-
-  // A second call finds nothing more to join and gives the same report.
-  Window1::QFResultTxt.clear();
-  w->FakeFriend();
-  EXPECT_EQ(Window1::workingtext, joined);
   EXPECT_EQ(Window1::QFResultTxt, U"Quillora: Fake Friends Issues\t0\n");
 }
 
@@ -218,7 +208,7 @@ TEST_F(FakeFriendTest, FillsAnEmptyPreparedTextBeforeTheJoins) {
   w->inputtext->SetText(U"It is due to a huge rain.");
   AsRunStep();
   w->FakeFriend();
-  EXPECT_NE(fw::InStrB(Window1::workingtext, U" is_ due_ to_ a huge rain"), 0);
+  EXPECT_EQ(Window1::workingtext, U" It is due to a huge rain. ");
   EXPECT_EQ(Window1::QFResultTxt, U"Quillora: Fake Friends Issues\t1\n");
 }
 
