@@ -1,4 +1,6 @@
 // Group runs ("Check ALL these issues"), end to end in virtual time.
+#include <map>
+
 #include "commands_fixture.h"
 
 namespace {
@@ -83,4 +85,39 @@ TEST_F(CommandsTest, GroupStatusLineWithEmptyName) {
   fw::testing::Advance(1000);
   EXPECT_EQ(Status(), U"Processing  Please Wait...");
   EXPECT_TRUE(w->Timer4.Enabled());
+}
+
+// Checks that rewrite their own copy of the text (turned apostrophes, joined
+// phrases, marked "might have", deleted "which" phrases, tidied blanks) come
+// before checks that quote the same sentences: every page of a group run is
+// the page the full run shows for that check.
+TEST_F(CommandsTest, GroupRunPagesAreTheFullRunPages) {
+  const Text paragraph =
+      U"However, this author's view is due to 5 causes which might have mattered (Smith, 2010). "
+      U"We don't know a lot about the chairman, which we met, and he might go as it is due to "
+      U"rain. Then this suggests the house in which we live, 'home,' which we love. They might "
+      U"have seen it. And it is due to the United States (Jones, 2012). It said: one; two: three; "
+      U"four: five.";
+  Paste(U"Intro line here. " + paragraph + U"\n\nA second line here. " + paragraph);
+  ASSERT_TRUE(Choose(U"ProcessAllIssues"));
+  ASSERT_TRUE(WaitForTimer1());
+  const auto title = [](const Text& page) { return fw::Left(page, fw::InStr(2, page, U"^")); };
+  std::map<Text, Text> fullPages;
+  for (const Text& page : w->results) fullPages[title(page)] = page;
+  ASSERT_GE(fullPages.size(), 8u);
+
+  size_t compared = 0;
+  for (const Text group : {U"CheckAllParagraphAnalyze", U"CheckAllSentenceAnalyze",
+                           U"CheckAllWordAnalyze", U"CheckAllReferenceAnalyze"}) {
+    SCOPED_TRACE(fw::ToUtf8(group));
+    ASSERT_TRUE(Choose(group));
+    ASSERT_TRUE(WaitForTimer4());
+    for (const Text& page : w->results) {
+      SCOPED_TRACE(fw::ToUtf8(title(page)));
+      ASSERT_EQ(fullPages.count(title(page)), 1u);
+      EXPECT_EQ(page, fullPages[title(page)]);
+      ++compared;
+    }
+  }
+  EXPECT_GE(compared, fullPages.size() - 1);
 }

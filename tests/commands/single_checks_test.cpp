@@ -1,5 +1,7 @@
 // Single checks: the analyzer runs inside the command, Timer3 shows its
 // output seven seconds after the command was chosen.
+#include <functional>
+
 #include "commands_fixture.h"
 
 namespace {
@@ -167,5 +169,88 @@ TEST_F(CommandsTest, SingleCheckIgnoresTheIndex) {
     EXPECT_EQ(Status(), U"Processing Sentence Length Please Wait...");
     ASSERT_TRUE(WaitForTimer3());
     EXPECT_EQ(Output(), kNone);
+  }
+}
+
+namespace {
+
+// The essay a check is asked about and another one; each check below finds
+// something different in the two (a contraction, a "which" without a comma,
+// a long sentence, the last sentences of long paragraphs).
+Text EssayA() {
+  return U"We met early in the morning. They don't agree with the plan which we wrote together. "
+         U"It rained all day long in the valley, and the long road to the northern town was closed "
+         U"to every car, truck and bus that wanted to reach the market before the evening came, so "
+         U"the farmers who had walked there since dawn turned back with their baskets still full and "
+         U"their hopes low. "
+         U"We went home.\n\n" +
+         LongEssay();
+}
+Text EssayB() {
+  Text t = LongEssay();
+  t = fw::ReplaceAll(t, U"at the very end.", U"at the close of it.");
+  return U"Our team can't say which road is best. I won't go. They left. We stayed.\n\n" + t;
+}
+
+}  // namespace
+
+// A single check reports on the essay in the input area now, whatever ran
+// before it: its output is the one it gives on that essay after a clear.
+TEST_F(CommandsTest, SingleCheckReadsTheEssayInTheInputArea) {
+  const auto runCheck = [this](const Text& item) {
+    ASSERT_TRUE(Choose(item));
+    ASSERT_TRUE(WaitForTimer3());
+  };
+  const auto fullRun = [this] {
+    ASSERT_TRUE(Choose(U"ProcessAllIssues"));
+    ASSERT_TRUE(WaitForTimer1());
+  };
+  struct Before {
+    const char* name;
+    std::function<void(const Text& item)> run;
+  };
+  const Before befores[] = {
+      {"nothing", [](const Text&) {}},
+      {"the same check on another essay",
+       [&](const Text& item) {
+         Paste(EssayB());
+         runCheck(item);
+       }},
+      {"a full run on another essay",
+       [&](const Text&) {
+         Paste(EssayB());
+         fullRun();
+       }},
+      {"a full run on the same essay",
+       [&](const Text&) {
+         Paste(EssayA());
+         fullRun();
+       }},
+  };
+  const Text items[] = {U"AnalyzeAbbreviations", U"AnalyzeWhichvsThat", U"AnalyzeSentenceLength",
+                        U"ParagrahEndings"};
+
+  for (const Text& item : items) {
+    SCOPED_TRACE(fw::ToUtf8(item));
+    // What the check says on each essay straight after a clear.
+    std::vector<Text> afterClear;
+    for (const Text& essay : {EssayA(), EssayB()}) {
+      ASSERT_TRUE(Choose(U"cleartextbtn"));
+      Paste(essay);
+      runCheck(item);
+      afterClear.push_back(Output());
+    }
+    ASSERT_NE(afterClear[0], afterClear[1]);
+
+    for (const Before& before : befores) {
+      SCOPED_TRACE(before.name);
+      ASSERT_TRUE(Choose(U"cleartextbtn"));
+      before.run(item);
+      // The writer puts essay A in the box, as an edit would, and asks again.
+      Paste(EssayA());
+      runCheck(item);
+      EXPECT_EQ(Output(), afterClear[0]);
+      EXPECT_TRUE(Window1::workingtext == w->cleanthetext());
+    }
   }
 }
