@@ -270,6 +270,25 @@ void TextArea::CaretOnScreen(int* x, int* y) const {
   *y = at.y();
 }
 
+namespace {
+
+// The part of a text area's viewport that is on screen, in its own
+// coordinates: a window smaller than the area cuts it.
+QRect VisiblePart(const QTextEdit* e) {
+  const QRect visible = e->viewport()->visibleRegion().boundingRect();
+  return visible.isEmpty() ? e->viewport()->rect() : visible;
+}
+
+}  // namespace
+
+bool TextArea::CaretInView() const { return VisiblePart(edit()).intersects(edit()->cursorRect()); }
+
+void TextArea::VisibleTopLeftOnScreen(int* x, int* y) const {
+  const QPoint at = edit()->viewport()->mapToGlobal(VisiblePart(edit()).topLeft());
+  *x = at.x();
+  *y = at.y();
+}
+
 void TextArea::TextChanged() {
   if (TextChange) Guarded(TextChange);
 }
@@ -318,10 +337,18 @@ void TextArea::SetText(const Text& t) {
 }
 
 void TextArea::AppendText(const Text& t) {
-  QTextCursor c(edit()->document());
+  QTextDocument* d = edit()->document();
+  QTextCursor c(d);
   c.movePosition(QTextCursor::End);
   c.insertText(ToQ(t));
+  if (undoableSets_) edit()->setTextCursor(QTextCursor(d));
 }
+
+TextArea::EditStep::EditStep(TextArea& area) : cursor_(std::make_unique<QTextCursor>(area.edit()->document())) {
+  cursor_->beginEditBlock();
+}
+
+TextArea::EditStep::~EditStep() { cursor_->endEditBlock(); }
 
 int TextArea::Utf16Pos(int64_t pos) const {
   if (!astralValid_) {
