@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -210,20 +211,28 @@ class MouseFilter : public QObject {
 
 // Hands the keyboard's request for a context menu in a text area to its
 // MenuKey. The platform's own request from the Menu key does not reach an
-// area that keeps no menu of its own, so the keys are read here.
+// area that keeps no menu of its own, so the keys are read here. That
+// request, which comes before the key, is dropped while the area has a
+// MenuKey: Qt's text area would first scroll the caret into view.
 class MenuKeyFilter : public QObject {
  public:
-  MenuKeyFilter(QObject* parent, std::function<bool()> fn) : QObject(parent), fn_(std::move(fn)) {}
+  MenuKeyFilter(QObject* parent, std::function<bool()> taken, std::function<void()> fn)
+      : QObject(parent), taken_(std::move(taken)), fn_(std::move(fn)) {}
   bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::ContextMenu)
+      return static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Keyboard && taken_();
     if (e->type() != QEvent::KeyPress) return false;
     const auto* k = static_cast<QKeyEvent*>(e);
     const bool menuKey = k->key() == Qt::Key_Menu ||
                          (k->key() == Qt::Key_F10 && (k->modifiers() & Qt::ShiftModifier));
-    return menuKey && fn_();
+    if (!menuKey || !taken_()) return false;
+    fn_();
+    return true;
   }
 
  private:
-  std::function<bool()> fn_;
+  std::function<bool()> taken_;
+  std::function<void()> fn_;
 };
 
 bool DeliverMouseDown(const std::function<bool(int, int)>& cb, QMouseEvent* e) {
@@ -256,11 +265,8 @@ TextArea::TextArea(QWidget* parent) : Control(new QTextEdit(parent)) {
   });
   e->viewport()->installEventFilter(
       new MouseFilter(e, [this](QMouseEvent* ev) { return DeliverMouseDown(MouseDown, ev); }));
-  e->installEventFilter(new MenuKeyFilter(e, [this] {
-    if (!MenuKey) return false;
-    Guarded(MenuKey);
-    return true;
-  }));
+  e->installEventFilter(new MenuKeyFilter(
+      e, [this] { return static_cast<bool>(MenuKey); }, [this] { Guarded(MenuKey); }));
   defaultTabStops_ = e->tabStopDistance();
 }
 

@@ -3,6 +3,7 @@
 // the input area's place, the keyboard opens the input area's context menu,
 // and a click on a tab always shows its page.
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -394,6 +395,12 @@ TEST_F(WriterWindowTest, KeyboardMenuOpensInViewWhenTheCaretIsNot) {
       ASSERT_GT(bar->maximum(), 0);
       ASSERT_EQ(e->viewport()->rect().intersects(e->cursorRect()), c.inView);
 
+      // The platform asks for the keyboard's context menu before it sends
+      // the Menu key itself.
+      if (key == Qt::Key_Menu) {
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0), viewTopLeft);
+        QApplication::sendEvent(e, &request);
+      }
       QTest::keyClick(e, key, mods);
       ASSERT_EQ(fw::testing::PoppedUpMenus(), std::vector<Text>{U"EditMenu"});
       EXPECT_EQ(fw::testing::PopUpPlaces()[0],
