@@ -69,8 +69,10 @@ class HideFilter : public QObject {
 // areas gives it to the area it shows. The window's own focus widget is
 // kept whether or not the window is active, so both cases go the same way.
 void Window1::WatchAreaFocus() {
+  // The watchers live as long as the window's content, which outlives this
+  // object while the window is taken down: they act for the open window only.
   auto* filter = new HideFilter(content(), [this](QWidget* hidden) {
-    if (hidden->window()->focusWidget() != hidden) return;
+    if (Existing() != this || hidden->window()->focusWidget() != hidden) return;
     areaFocusOwed_ = true;
     FocusShownArea();
     if (areaFocusOwed_) content()->setFocus(Qt::OtherFocusReason);
@@ -80,6 +82,7 @@ void Window1::WatchAreaFocus() {
   // The writer who puts the focus on a control of the window while it is
   // owed (the status line, say) keeps it there.
   QObject::connect(qApp, &QApplication::focusChanged, content(), [this](QWidget*, QWidget* now) {
+    if (Existing() != this) return;
     if (areaFocusOwed_ && now && now->window() == content()->window() && now->focusPolicy() != Qt::NoFocus)
       areaFocusOwed_ = false;
   });
