@@ -3,7 +3,6 @@
 #include "commands/run_control.h"
 #include "core/window1.h"
 #include "framework/controls.h"
-#include "final_draft/final_draft_window.h"
 #include "framework/dialogs.h"
 #include "main_window/sentence_window.h"
 
@@ -40,7 +39,7 @@ bool Window1::_cleartextbtn_Action() {
   ProcessingText->SetVisible(false);
   // A review open on pages that are about to go would file answers for
   // pages that no longer exist.
-  if (FinalDraftWindow* review = FinalDraftWindow::Existing()) review->Close();
+  if (CloseReview) CloseReview();
 
   commands::StopPaging(*this);
   Window1::Instance()->TabPanel1->SetValue(0);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "framework/controls.h"
@@ -48,6 +49,11 @@ class Window1 : public fw::Window {
   static inline Text QFResultTxt;
   // Back to the start-up values (tests).
   static void ResetSharedState();
+
+  // Closes the review window, which files answers on the result pages; the
+  // review registers it when it is made, and Clear calls it before the pages
+  // go. Empty until a review is made.
+  static inline std::function<void()> CloseReview;
 
   // ---- Instance state ----
   Text hopethisworks;         // unused

@@ -59,6 +59,10 @@ FinalDraftWindow* FinalDraftWindow::Existing() {
 FinalDraftWindow::FinalDraftWindow() {
   Layout();
   CreateControls();
+  // Clear in the main window drops the pages under review: the review goes.
+  Window1::CloseReview = [] {
+    if (FinalDraftWindow* review = Existing()) review->Close();
+  };
 }
 
 FinalDraftWindow::~FinalDraftWindow() {

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -210,20 +211,28 @@ class MouseFilter : public QObject {
 
 // Hands the keyboard's request for a context menu in a text area to its
 // MenuKey. The platform's own request from the Menu key does not reach an
-// area that keeps no menu of its own, so the keys are read here.
+// area that keeps no menu of its own, so the keys are read here. That
+// request, which comes before the key, is dropped while the area has a
+// MenuKey: Qt's text area would first scroll the caret into view.
 class MenuKeyFilter : public QObject {
  public:
-  MenuKeyFilter(QObject* parent, std::function<bool()> fn) : QObject(parent), fn_(std::move(fn)) {}
+  MenuKeyFilter(QObject* parent, std::function<bool()> taken, std::function<void()> fn)
+      : QObject(parent), taken_(std::move(taken)), fn_(std::move(fn)) {}
   bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::ContextMenu)
+      return static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Keyboard && taken_();
     if (e->type() != QEvent::KeyPress) return false;
     const auto* k = static_cast<QKeyEvent*>(e);
     const bool menuKey = k->key() == Qt::Key_Menu ||
                          (k->key() == Qt::Key_F10 && (k->modifiers() & Qt::ShiftModifier));
-    return menuKey && fn_();
+    if (!menuKey || !taken_()) return false;
+    fn_();
+    return true;
   }
 
  private:
-  std::function<bool()> fn_;
+  std::function<bool()> taken_;
+  std::function<void()> fn_;
 };
 
 bool DeliverMouseDown(const std::function<bool(int, int)>& cb, QMouseEvent* e) {
@@ -256,16 +265,32 @@ TextArea::TextArea(QWidget* parent) : Control(new QTextEdit(parent)) {
   });
   e->viewport()->installEventFilter(
       new MouseFilter(e, [this](QMouseEvent* ev) { return DeliverMouseDown(MouseDown, ev); }));
-  e->installEventFilter(new MenuKeyFilter(e, [this] {
-    if (!MenuKey) return false;
-    Guarded(MenuKey);
-    return true;
-  }));
+  e->installEventFilter(new MenuKeyFilter(
+      e, [this] { return static_cast<bool>(MenuKey); }, [this] { Guarded(MenuKey); }));
   defaultTabStops_ = e->tabStopDistance();
 }
 
 void TextArea::CaretOnScreen(int* x, int* y) const {
   const QPoint at = edit()->viewport()->mapToGlobal(edit()->cursorRect().bottomLeft());
+  *x = at.x();
+  *y = at.y();
+}
+
+namespace {
+
+// The part of a text area's viewport that is on screen, in its own
+// coordinates: a window smaller than the area cuts it.
+QRect VisiblePart(const QTextEdit* e) {
+  const QRect visible = e->viewport()->visibleRegion().boundingRect();
+  return visible.isEmpty() ? e->viewport()->rect() : visible;
+}
+
+}  // namespace
+
+bool TextArea::CaretInView() const { return VisiblePart(edit()).intersects(edit()->cursorRect()); }
+
+void TextArea::VisibleTopLeftOnScreen(int* x, int* y) const {
+  const QPoint at = edit()->viewport()->mapToGlobal(VisiblePart(edit()).topLeft());
   *x = at.x();
   *y = at.y();
 }
@@ -318,10 +343,18 @@ void TextArea::SetText(const Text& t) {
 }
 
 void TextArea::AppendText(const Text& t) {
-  QTextCursor c(edit()->document());
+  QTextDocument* d = edit()->document();
+  QTextCursor c(d);
   c.movePosition(QTextCursor::End);
   c.insertText(ToQ(t));
+  if (undoableSets_) edit()->setTextCursor(QTextCursor(d));
 }
+
+TextArea::EditStep::EditStep(TextArea& area) : cursor_(std::make_unique<QTextCursor>(area.edit()->document())) {
+  cursor_->beginEditBlock();
+}
+
+TextArea::EditStep::~EditStep() { cursor_->endEditBlock(); }
 
 int TextArea::Utf16Pos(int64_t pos) const {
   if (!astralValid_) {

@@ -17,6 +17,7 @@
 
 class QWidget;
 class QTextEdit;
+class QTextCursor;
 class QLabel;
 class QPushButton;
 class QCheckBox;
@@ -102,12 +103,29 @@ class TextArea : public Control {
 
   Text GetText() const;
   void SetText(const Text& t);
-  // Append at the end without touching what is there.
+  // Append at the end without touching what is there: only the new text is
+  // added to the area and to its undo history. With undoable sets it leaves
+  // the caret at the start, as SetText does.
   void AppendText(const Text& t);
   // Whether SetText is one step of the area's undo history, so that Edit >
   // Undo brings the text before it back. Off (the default), setting the text
   // starts the history afresh.
   void SetUndoableSets(bool on) { undoableSets_ = on; }
+
+  // While a step lives, every change of the area's text, however many, is
+  // one step of its undo history (one Undo takes all of them back); a step
+  // without a change adds none. The text is laid out and its change
+  // announced once, when the step ends.
+  class EditStep {
+   public:
+    explicit EditStep(TextArea& area);
+    ~EditStep();
+    EditStep(const EditStep&) = delete;
+    EditStep& operator=(const EditStep&) = delete;
+
+   private:
+    std::unique_ptr<QTextCursor> cursor_;
+  };
 
   // Style a range: start is 0-based, length in characters. A range that
   // reaches past the end is cut at the end; an empty one does nothing.
@@ -160,6 +178,11 @@ class TextArea : public Control {
   // Where the caret stands on the screen: the bottom left corner of its
   // line, in global coordinates.
   void CaretOnScreen(int* x, int* y) const;
+  // Whether any of the caret's line lies in the visible part of the area.
+  bool CaretInView() const;
+  // The top left corner of the visible part of the area's text, in global
+  // coordinates.
+  void VisibleTopLeftOnScreen(int* x, int* y) const;
 
   QTextEdit* edit() const;
 

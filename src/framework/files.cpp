@@ -70,10 +70,8 @@ Text DecodeWindows1256(std::string_view bytes) {
 }
 
 std::optional<Text> DecodeTextFile(std::string_view bytes) {
-  // The whole file is searched: a PDF's first NUL may lie far from its start.
-  if (bytes.find('\0') != std::string_view::npos) {
-    const std::string_view mark = bytes.substr(0, 2);
-    if (mark != "\xFF\xFE" && mark != "\xFE\xFF") return std::nullopt;
+  const std::string_view mark = bytes.substr(0, 2);
+  if (mark == "\xFF\xFE" || mark == "\xFE\xFF") {
     // Stateless: a lone surrogate and a last odd byte become U+FFFD.
     QStringDecoder utf16(mark == "\xFE\xFF" ? QStringConverter::Utf16BE : QStringConverter::Utf16LE,
                          QStringConverter::Flag::Stateless);
@@ -82,6 +80,10 @@ std::optional<Text> DecodeTextFile(std::string_view bytes) {
     if (text.find(U'\0') != Text::npos) return std::nullopt;
     return text;
   }
+  // A PDF and a rich-text document may hold no NUL at all.
+  if (bytes.starts_with("%PDF-") || bytes.starts_with("{\\rtf")) return std::nullopt;
+  // The whole file is searched: a PDF's first NUL may lie far from its start.
+  if (bytes.find('\0') != std::string_view::npos) return std::nullopt;
   std::string_view body = bytes;
   if (body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);
   Text text;

@@ -27,13 +27,15 @@ Text DecodeWindows1256(std::string_view bytes);
 // UTF-8; invalid bytes become U+FFFD.
 inline Text DecodeUtf8(std::string_view bytes) { return FromUtf8(bytes); }
 // The text of a file a writer brings, or nothing when the file is not text.
-// Bytes without a NUL byte are text: valid UTF-8, after a byte-order mark if
-// there is one (it is dropped), is read as UTF-8; any other bytes, the mark
-// included, as Windows-1256. ASCII reads the same either way. Word-processor
-// documents, PDFs and images hold NUL bytes; so does UTF-16 text, which a
-// byte-order mark at its start tells apart (FF FE little-endian, FE FF
-// big-endian; the mark is dropped). Bytes with a NUL are text only when they
-// start with such a mark and read as UTF-16 hold no NUL character.
+// A file that starts with a UTF-16 byte-order mark (FF FE little-endian,
+// FE FF big-endian; the mark is dropped) is UTF-16, with or without a NUL
+// byte (Arabic or CJK text may hold none), and is text unless it holds a NUL
+// character. A file that starts like a PDF ("%PDF-") or a rich-text document
+// ("{\rtf") is not text, nor is one holding a NUL byte (word-processor
+// documents, PDFs, images). Any other file is text: valid UTF-8, after a
+// byte-order mark if there is one (it is dropped), is read as UTF-8; any
+// other bytes, the mark included, as Windows-1256. ASCII reads the same
+// either way.
 std::optional<Text> DecodeTextFile(std::string_view bytes);
 
 }  // namespace fw

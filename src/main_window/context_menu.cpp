@@ -1,6 +1,7 @@
 // The input area's context menu: a fresh copy of the window's Edit menu,
 // popped up at the pointer on a contextual click and at the caret on the
-// keyboard's Menu key or Shift+F10.
+// keyboard's Menu key or Shift+F10 (at the top left of the visible text when
+// the caret is scrolled out of view).
 #include "core/window1.h"
 #include "framework/controls.h"
 #include "framework/errors.h"
@@ -27,7 +28,13 @@ bool Window1::inputtext_MouseDown(int x, int y) {
 
 void Window1::inputtext_MenuKey() {
   if (!inputtext) throw fw::NilObjectException();
+  // At the caret; with the caret scrolled out of view, where the writer is
+  // looking: the top left of the visible text.
   int x = 0, y = 0;
-  inputtext->CaretOnScreen(&x, &y);
+  if (inputtext->CaretInView()) {
+    inputtext->CaretOnScreen(&x, &y);
+  } else {
+    inputtext->VisibleTopLeftOnScreen(&x, &y);
+  }
   EditMenuCopy(*this)->PopUpAt(x, y);
 }

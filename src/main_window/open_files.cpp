@@ -1,11 +1,12 @@
-// Opening text files: each chosen file is read whole, as UTF-8 when it is
-// valid UTF-8, as UTF-16 when a byte-order mark says so, and as Windows-1256
-// text otherwise, its typographic quotation marks straightened, two
-// mis-decoded sequences turned back into curly single quotation marks, and the
-// result appended to the input area after a line end. A file that is not text
-// (a word-processor document, a PDF, an image) is not read: one message after
-// the others were read names every such file and says how to bring the essay
-// in.
+// Opening text files: each chosen file is read whole, as UTF-16 when a
+// byte-order mark says so, as UTF-8 when it is valid UTF-8, and as
+// Windows-1256 text otherwise, its typographic quotation marks straightened,
+// two mis-decoded sequences turned back into curly single quotation marks,
+// and the result appended to the input area after a line end. The whole Open
+// is one step of the input area's undo history. A file that is not text (a
+// word-processor document, a PDF, an image, or a path that is no regular
+// file, such as a pipe or a device) is not read: one message after the
+// others were read names every such file and says how to bring the essay in.
 #include <QFileInfo>
 #include <QString>
 
@@ -40,6 +41,10 @@ Text RepairQuotes(Text t) {
 // The text a chosen file brings, or nothing when it is not a text file.
 // Raises IOException when the file cannot be opened or read.
 std::optional<Text> ReadChosenFile(const QString& file) {
+  // A pipe or a device would be read without end, or give bytes that are no
+  // essay. A missing file or a folder is left to the reading, which names it.
+  const QFileInfo info(file);
+  if (info.exists() && !info.isFile() && !info.isDir()) return std::nullopt;
   std::optional<Text> text = fw::DecodeTextFile(fw::ReadAllBytes(file));
   if (text) *text = RepairQuotes(std::move(*text));
   return text;
@@ -78,24 +83,31 @@ void Window1::OpenMyFile_Action() {
   const std::vector<QString> files = dlg.ShowModal();
 
   std::vector<QString> notText;
-  for (const QString& file : files) {
-    if (file.isEmpty()) continue;  // no file at this position
-    std::optional<Text> text;
-    try {
-      text = ReadChosenFile(file);
-    } catch (const fw::IOException& e) {
-      // The files before this one stay appended; the rest are not read.
-      TellAboutNonTextFiles(notText);
-      fw::MsgBox(fw::FromUtf8(e.what()));
-      return;
+  std::optional<Text> unreadable;  // why a file could not be read
+  {
+    // Made at the first text, so that an Open that appends nothing adds no
+    // step; it ends before any message is shown.
+    std::optional<fw::TextArea::EditStep> step;
+    for (const QString& file : files) {
+      if (file.isEmpty()) continue;  // no file at this position
+      std::optional<Text> text;
+      try {
+        text = ReadChosenFile(file);
+      } catch (const fw::IOException& e) {
+        // The files before this one stay appended; the rest are not read.
+        unreadable = fw::FromUtf8(e.what());
+        break;
+      }
+      if (text) {
+        if (!inputtext) throw fw::NilObjectException();
+        if (!step) step.emplace(*inputtext);
+        inputtext->AppendText(fw::EndOfLine + *text);
+      } else {
+        notText.push_back(file);  // the input area stays as it is for it
+      }
+      fw::Yield();
     }
-    if (text) {
-      if (!inputtext) throw fw::NilObjectException();
-      inputtext->SetText(inputtext->GetText() + fw::EndOfLine + *text);
-    } else {
-      notText.push_back(file);  // the input area stays as it is for it
-    }
-    fw::Yield();
   }
   TellAboutNonTextFiles(notText);
+  if (unreadable) fw::MsgBox(*unreadable);
 }

@@ -3,10 +3,13 @@
 // the input area's place, the keyboard opens the input area's context menu,
 // and a click on a tab always shows its page.
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +24,7 @@
 #include "app_fixture.h"
 #include "commands/run_control.h"
 #include "core/wordlists.h"
+#include "explanations/explanation_window.h"
 #include "final_draft/final_draft_window.h"
 #include "main_window_test_support.h"
 #include "test_support.h"
@@ -86,6 +90,59 @@ class WriterWindowTest : public AppTest {
 
   QWidget* Focus() const { return QApplication::focusWidget(); }
 
+  // The writer brings a window to the front, as a click on its title does.
+  void Activate(fw::Window* win) {
+    win->Show();
+    win->qwindow()->activateWindow();
+    QApplication::processEvents();
+  }
+
+  // The writer chooses a menu item from the menu bar of that window.
+  static void ChooseIn(fw::Window* win, const char* name) {
+    QMenuBar* bar = win->qmenuBar();
+    QAction* item = bar ? bar->findChild<QAction*>(QString::fromUtf8(name)) : nullptr;
+    ASSERT_NE(item, nullptr) << name;
+    item->trigger();
+  }
+
+  // While a run shows nothing in the input area's place, no control takes
+  // the keys: letters land in no text and arrows switch no tab.
+  void ExpectKeysGoNowhere() {
+    ASSERT_EQ(QApplication::activeWindow(), w->qwindow());
+    QWidget* focus = Focus();
+    EXPECT_TRUE(!focus || focus->focusPolicy() == Qt::NoFocus) << focus->metaObject()->className();
+    const Text status = w->ProcessingText->GetText(), input = w->inputtext->GetText(),
+               output = w->outputtext->GetText();
+    const int tab = w->TabPanel1->Value();
+    Key(Qt::Key_X);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(w->ProcessingText->GetText(), status);
+    EXPECT_EQ(w->inputtext->GetText(), input);
+    EXPECT_EQ(w->outputtext->GetText(), output);
+    EXPECT_EQ(w->TabPanel1->Value(), tab);
+  }
+
+  // A final report chosen from the menu bar of that window, run to its end;
+  // the writer comes back to the main window during the run and after it,
+  // when the review window has come to the front.
+  void FinalReportFrom(fw::Window* win) {
+    ChooseIn(win, "AnalyzeFinalReportDraft");
+    ASSERT_TRUE(w->Timer2.Enabled());
+    ASSERT_FALSE(w->outputtext->widget()->isVisible());
+    ASSERT_FALSE(w->inputtext->widget()->isVisible());
+    fw::testing::Advance(3000);  // the first analyzers
+    ASSERT_TRUE(w->Timer2.Enabled());
+    Activate(w);
+    ExpectKeysGoNowhere();
+    ASSERT_TRUE(fw::testing::RunUntil([&] { return !w->Timer2.Enabled(); }, 120000));
+    FinalDraftWindow* review = FinalDraftWindow::Existing();
+    ASSERT_NE(review, nullptr);
+    Activate(review);
+    ASSERT_EQ(QApplication::activeWindow(), review->qwindow());
+    Activate(w);
+  }
+
   Window1* w = nullptr;
 };
 
@@ -116,13 +173,13 @@ TEST_F(WriterWindowTest, ClearAndOpenedFilesCanBeUndone) {
          ASSERT_TRUE(fw::ChooseMenuItem(U"cleartextbtn"));
        },
        U"", [](WriterWindowTest& t) { ASSERT_TRUE(fw::ChooseMenuItem(U"EditUndo")); }, 1},
-      {"two files opened, then Ctrl+Z for each",
+      {"two files opened, then one Ctrl+Z",
        [&](WriterWindowTest& t) {
          fw::testing::QueueOpenFileResult({a, b});
          ASSERT_TRUE(fw::ChooseMenuItem(U"OpenFile"));
        },
        kEssay + U"\nFirst file.\nSecond file.", [](WriterWindowTest& t) { t.Key(Qt::Key_Z, Qt::ControlModifier); },
-       2},
+       1},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -179,25 +236,63 @@ TEST_F(WriterWindowTest, FocusFollowsTheAreaShownInTheInputAreasPlace) {
       {"Clear while reading the results", [](WriterWindowTest& t) { t.ClickTab(1); },
        [](WriterWindowTest&) { ASSERT_TRUE(fw::ChooseMenuItem(U"cleartextbtn")); },
        [](WriterWindowTest& t) -> QWidget* { return t.w->inputtext->edit(); }},
-      {"a full run, to its first page", [](WriterWindowTest&) {},
+      // The final report hides both areas until its end: no control holds
+      // the keys meanwhile, least of all the status line.
+      {"a final report, to its first page, then back from the review", [](WriterWindowTest&) {},
+       [](WriterWindowTest& t) { t.FinalReportFrom(t.w); },
+       [](WriterWindowTest& t) -> QWidget* { return t.w->outputtext->edit(); }},
+      // Chosen from another window, the report hides the areas while the
+      // main window is inactive.
+      {"a final report chosen in the review window while reading the results",
        [](WriterWindowTest& t) {
-         ASSERT_TRUE(fw::ChooseMenuItem(U"ProcessAllIssues"));
-         // While the run works, nothing shows in the input area's place and
-         // no control holds the keys; least of all the status line.
-         ASSERT_TRUE(t.w->ProcessingText->Visible());
-         EXPECT_NE(t.Focus(), t.w->ProcessingText->edit());
-         ASSERT_TRUE(fw::testing::RunUntil([&] { return !t.w->Timer1.Enabled(); }, 120000));
+         t.ClickTab(1);
+         t.Activate(FinalDraftWindow::Instance());
+       },
+       [](WriterWindowTest& t) { t.FinalReportFrom(FinalDraftWindow::Instance()); },
+       [](WriterWindowTest& t) -> QWidget* { return t.w->outputtext->edit(); }},
+      {"a final report chosen in an explanation window while typing",
+       [](WriterWindowTest& t) { t.Activate(ExplanationWindow::Instance()); },
+       [](WriterWindowTest& t) { t.FinalReportFrom(ExplanationWindow::Instance()); },
+       [](WriterWindowTest& t) -> QWidget* { return t.w->outputtext->edit(); }},
+      {"a final report chosen in an explanation window while reading the results",
+       [](WriterWindowTest& t) {
+         t.ClickTab(1);
+         t.Activate(ExplanationWindow::Instance());
+       },
+       [](WriterWindowTest& t) { t.FinalReportFrom(ExplanationWindow::Instance()); },
+       [](WriterWindowTest& t) -> QWidget* { return t.w->outputtext->edit(); }},
+      // The review shows the page it asks about in the main window too,
+      // in the input area's place, while the writer is in the review.
+      {"a page shown by the review while typing", [](WriterWindowTest& t) { t.Activate(FinalDraftWindow::Instance()); },
+       [](WriterWindowTest& t) {
+         t.w->outputtext->SetText(U"A page.");
+         t.w->goresults();
+         t.Activate(t.w);
+       },
+       [](WriterWindowTest& t) -> QWidget* { return t.w->outputtext->edit(); }},
+      {"the Results tab selected while the writer is in the review",
+       [](WriterWindowTest& t) { t.Activate(FinalDraftWindow::Instance()); },
+       [](WriterWindowTest& t) {
+         t.w->TabPanel1->SetValue(1);
+         t.Activate(t.w);
        },
        [](WriterWindowTest& t) -> QWidget* { return t.w->outputtext->edit(); }},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     FocusInputArea(w);
+    ClickTab(0);
     w->inputtext->SetText(kEssay);
     c.before(*this);
     c.act(*this);
+    ASSERT_EQ(QApplication::activeWindow(), w->qwindow());
     EXPECT_EQ(Focus(), c.focusAfter(*this));
     EXPECT_NE(Focus(), w->ProcessingText->edit());
+    // What the writer types goes into the area shown.
+    const Text shown = static_cast<QTextEdit*>(c.focusAfter(*this))->toPlainText().toStdU32String();
+    Key(Qt::Key_Home, Qt::ControlModifier);
+    Key(Qt::Key_Q);
+    EXPECT_EQ(static_cast<QTextEdit*>(c.focusAfter(*this))->toPlainText().toStdU32String(), U"q" + shown);
   }
 }
 
@@ -263,6 +358,57 @@ TEST_F(WriterWindowTest, MenuKeyAndShiftF10OpenTheEditMenuAtTheCaret) {
   fw::testing::QueuePopUpChoice(U"EditSelectAll");
   QTest::keyClick(w->inputtext->edit(), Qt::Key_Menu);
   EXPECT_EQ(w->inputtext->edit()->textCursor().selectedText().size(), kEssay.size());
+}
+
+// With the caret scrolled out of view, the menu opens where the writer is
+// looking: at the top left of the text in view, whichever way the caret
+// went; a caret in view keeps the menu at its line.
+TEST_F(WriterWindowTest, KeyboardMenuOpensInViewWhenTheCaretIsNot) {
+  Text longText;
+  for (int i = 0; i < 200; ++i) longText += U"Line " + fw::Str(static_cast<int64_t>(i)) + U" of a long essay.\n";
+  w->inputtext->SetText(longText);
+  QTextEdit* e = w->inputtext->edit();
+  QScrollBar* bar = e->verticalScrollBar();
+  const QPoint viewTopLeft = e->viewport()->mapToGlobal(QPoint(0, 0));
+
+  const struct {
+    const char* name;
+    bool caretAtEnd;
+    bool scrolledToEnd;
+    bool inView;
+  } kCases[] = {
+      {"caret at the start, text scrolled to the end", false, true, false},
+      {"caret at the end, text scrolled to the start", true, false, false},
+      {"caret at the end, in view", true, true, true},
+  };
+  for (const auto& c : kCases) {
+    for (const auto& [key, mods] : {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers(Qt::NoModifier)},
+                                    std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
+      SCOPED_TRACE(std::string(c.name) + (key == Qt::Key_Menu ? ", Menu key" : ", Shift+F10"));
+      fw::testing::ClearPopUps();
+      FocusInputArea(w);
+      QTextCursor caret = e->textCursor();
+      caret.movePosition(c.caretAtEnd ? QTextCursor::End : QTextCursor::Start);
+      e->setTextCursor(caret);
+      bar->setValue(c.scrolledToEnd ? bar->maximum() : bar->minimum());
+      QApplication::processEvents();
+      ASSERT_GT(bar->maximum(), 0);
+      ASSERT_EQ(e->viewport()->rect().intersects(e->cursorRect()), c.inView);
+
+      // The platform asks for the keyboard's context menu before it sends
+      // the Menu key itself.
+      if (key == Qt::Key_Menu) {
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0), viewTopLeft);
+        QApplication::sendEvent(e, &request);
+      }
+      QTest::keyClick(e, key, mods);
+      ASSERT_EQ(fw::testing::PoppedUpMenus(), std::vector<Text>{U"EditMenu"});
+      EXPECT_EQ(fw::testing::PopUpPlaces()[0],
+                c.inView ? e->viewport()->mapToGlobal(e->cursorRect().bottomLeft()) : viewTopLeft);
+      // Opening the menu scrolls nothing.
+      EXPECT_EQ(bar->value(), c.scrolledToEnd ? bar->maximum() : bar->minimum());
+    }
+  }
 }
 
 // ---- A click on a tab shows its page, selected or not ----

@@ -631,10 +631,10 @@ TEST(Files, TextFileIsReadAsUtf8WhenItIsValidUtf8) {
   }
 }
 
-// Bytes holding a NUL are text only as UTF-16 that says so by its mark at the
-// start; read that way, the mark goes and pairs of surrogates join. Bytes
-// without a NUL read as they always did, a leading FF FE included.
-TEST(Files, BytesWithANulAreTextOnlyAsMarkedUtf16) {
+// A UTF-16 mark at the start makes the bytes UTF-16, NUL or none; read that
+// way, the mark goes and pairs of surrogates join. Other bytes holding a NUL,
+// and a PDF's or a rich-text document's start, are no text.
+TEST(Files, BytesAreReadByWhatTheyStartWith) {
   using namespace std::string_literals;
   struct Case {
     const char* name;
@@ -657,8 +657,18 @@ TEST(Files, BytesWithANulAreTextOnlyAsMarkedUtf16) {
       {"UTF-32 little-endian", "\xFF\xFE\0\0a\0\0\0"s, std::nullopt},
       {"UTF-16 holding a NUL character", "\xFE\xFF\0a\0\0"s, std::nullopt},
       {"mark in the middle", "a\0\xFF\xFE"s, std::nullopt},
-      {"FF FE without a NUL", "\xFF\xFE" "ab"s, U"\u06D2\u200Fab"},
-      {"only a UTF-16 mark", "\xFF\xFE"s, U"\u06D2\u200F"},
+      // UTF-16 text with no ASCII in it holds no NUL byte.
+      {"UTF-16 Arabic only", "\xFF\xFE\x27\x06\x44\x06\x39\x06"s, U"\u0627\u0644\u0639"},
+      {"UTF-16 CJK only", "\xFE\xFF\x4E\x2D\x65\x87"s, U"\u4E2D\u6587"},
+      {"FF FE without a NUL", "\xFF\xFE" "ab"s, U"\u6261"},
+      {"only a UTF-16 mark: an empty Unicode file", "\xFF\xFE"s, U""},
+      {"only a big-endian mark", "\xFE\xFF"s, U""},
+      // A PDF or a rich-text document with no NUL in it is no text either.
+      {"PDF", "%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\n%%EOF\n"s, std::nullopt},
+      {"rich text", "{\\rtf1\\ansi{\\fonttbl\\f0 Arial;}\\f0 Hello.\\par}"s, std::nullopt},
+      {"PDF's start further in", "My notes on %PDF-1.4 files."s, U"My notes on %PDF-1.4 files."},
+      {"rich text's start further in", " {\\rtf1}"s, U" {\\rtf1}"},
+      {"%PDF without its dash", "%PDF1"s, U"%PDF1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

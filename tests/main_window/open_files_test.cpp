@@ -1,10 +1,19 @@
 // Opening text files into the input area.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "main_window_fixture.h"
 
@@ -84,16 +93,46 @@ const std::string kPdfBytes = "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Length 
 const std::string kPngBytes =
     Bytes("\x89PNG\r\n\x1A\n\x00\x00\x00\rIHDR\x00\x00\x01\x00\x00\x00\x01\x00\x08\x06");
 
+// What a chosen path is: a file holding the bytes, or a path that is no
+// regular file.
+enum class Kind { File, NamedPipe, Device };
+
+// Feeds bytes to a named pipe from a thread of its own, as another program
+// would: a reader that opens the pipe gets them and then the pipe's end.
+class PipeWriter {
+ public:
+  PipeWriter(const QString& path, std::string bytes) : path_(path.toStdString()) {
+    thread_ = std::thread([this, bytes = std::move(bytes)] {
+      const int fd = ::open(path_.c_str(), O_WRONLY);  // waits for a reader
+      if (fd < 0) return;
+      [[maybe_unused]] const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+      ::close(fd);
+    });
+  }
+  ~PipeWriter() {
+    // A reader that never came is stood in for, so that the thread ends.
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+    thread_.join();
+    if (fd >= 0) ::close(fd);
+  }
+
+ private:
+  std::string path_;
+  std::thread thread_;
+};
+
 // Each kind of file a writer brings, chosen with a text file after it into a
 // text already there: text of every encoding is appended, quotation marks
-// straightened and repaired either way; a file that is not text leaves the
-// input area as it was, is named in one message saying how to bring the
-// essay in, and the file after it is still read.
+// straightened and repaired either way; a file that is not text, and a path
+// that is no regular file, leaves the input area as it was, is named in one
+// message saying how to bring the essay in, and the file after it is still
+// read.
 TEST_F(MainWindowTest, OpenedFileIsReadByWhatItHolds) {
   struct Case {
     const char* name;
     std::string bytes;
     std::optional<Text> want;  // none: not a text file
+    Kind kind = Kind::File;
   };
   const Case cases[] = {
       {"ASCII", "He said 'hi'.\nBye.", U"He said 'hi'.\nBye."},
@@ -119,12 +158,40 @@ TEST_F(MainWindowTest, OpenedFileIsReadByWhatItHolds) {
       {"PDF", kPdfBytes, std::nullopt},
       {"image", kPngBytes, std::nullopt},
       {"NUL bytes behind a UTF-8 mark", Bytes("\xEF\xBB\xBFgood\x00"), std::nullopt},
+      // UTF-16 by its mark even with no NUL byte: text without ASCII, and the
+      // empty file a text editor saves as "Unicode".
+      {"UTF-16 Arabic", Bytes("\xFF\xFE\x27\x06\x44\x06\x39\x06\x31\x06\x28\x06\x4A\x06\x29\x06"),
+       U"\u0627\u0644\u0639\u0631\u0628\u064A\u0629"},
+      {"UTF-16 CJK", Bytes("\xFE\xFF\x4E\x2D\x65\x87\x30\x02"), U"\u4E2D\u6587\u3002"},
+      {"empty Unicode file", Bytes("\xFF\xFE"), U""},
+      // A PDF and a rich-text document may hold no NUL at all.
+      {"PDF without a NUL", "%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\n%%EOF\n", std::nullopt},
+      {"rich-text document", "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times;}}\\f0 My essay.\\par}",
+       std::nullopt},
+      // No regular file: a pipe would be read until its writer ends, a
+      // device without end.
+      {"named pipe", "Text that comes through a pipe.", std::nullopt, Kind::NamedPipe},
+      {"null", "", std::nullopt, Kind::Device},
   };
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const QString path = WriteFile(dir, QString::fromUtf8(c.name) + ".chosen", c.bytes);
+    QString path;
+    std::optional<PipeWriter> writer;
+    switch (c.kind) {
+      case Kind::File:
+        path = WriteFile(dir, QString::fromUtf8(c.name) + ".chosen", c.bytes);
+        break;
+      case Kind::NamedPipe:
+        path = dir.filePath(QString::fromUtf8(c.name) + ".chosen");
+        ASSERT_EQ(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+        writer.emplace(path, c.bytes);
+        break;
+      case Kind::Device:
+        path = "/dev/" + QString::fromUtf8(c.name);
+        break;
+    }
     ASSERT_FALSE(path.isEmpty());
     fw::testing::ClearMessages();
     w->inputtext->SetText(U"My essay.");
@@ -135,10 +202,11 @@ TEST_F(MainWindowTest, OpenedFileIsReadByWhatItHolds) {
     if (c.want) {
       EXPECT_TRUE(fw::testing::Messages().empty());
     } else {
-      ASSERT_EQ(fw::testing::Messages().size(), 1u);
+      EXPECT_EQ(fw::testing::Messages().size(), 1u);
+      if (fw::testing::Messages().empty()) continue;
       EXPECT_EQ(fw::testing::Messages()[0],
-                U"\"" + fw::FromUtf8(c.name) +
-                    U".chosen\" is not a plain text file, so Quillora cannot read it. Save it as "
+                U"\"" + fw::FromQ(QFileInfo(path).fileName()) +
+                    U"\" is not a plain text file, so Quillora cannot read it. Save it as "
                     U"plain text (.txt) from your word processor, or copy its text and paste it "
                     U"here.");
     }
@@ -185,6 +253,57 @@ TEST_F(MainWindowTest, SeveralFilesThatAreNotTextShareOneMessage) {
   ASSERT_EQ(fw::testing::Messages().size(), 2u);
   EXPECT_EQ(fw::InStrB(fw::testing::Messages()[0], U"\"essay.pdf\" is not a plain text file"), 1);
   EXPECT_NE(fw::InStrB(fw::testing::Messages()[1], fw::FromQ(dir.filePath("missing.txt"))), 0);
+}
+
+// One Open adds the new text at the end and leaves what is there alone;
+// however many files it brings, it is one step of the undo history.
+TEST_F(MainWindowTest, OneOpenAppendsAtTheEndAsOneUndoStep) {
+  const Text essay = U"My essay.\n\nSecond paragraph.";
+  w->inputtext->SetText(essay);
+  QTextDocument* doc = w->inputtext->edit()->document();
+  const int lengthBefore = doc->characterCount();
+  struct Change {
+    int at, removed, added;
+  };
+  std::vector<Change> changes;
+  const QMetaObject::Connection watch = QObject::connect(
+      doc, &QTextDocument::contentsChange,
+      [&](int at, int removed, int added) { changes.push_back({at, removed, added}); });
+  int textChanges = 0;
+  const QMetaObject::Connection count =
+      QObject::connect(w->inputtext->edit(), &QTextEdit::textChanged, [&] { ++textChanges; });
+
+  fw::testing::QueueOpenFileResult({FixturePath("main_window/quotes-1256.txt"),
+                                    FixturePath("main_window/quotes-utf8.txt"),
+                                    FixturePath("main_window/empty.txt")});
+  w->OpenMyFile->Push();
+  QObject::disconnect(watch);
+  QObject::disconnect(count);
+
+  EXPECT_EQ(w->inputtext->GetText(), essay + U"\n" + k1256Text + U"\n" + kUtf8Text + U"\n");
+  // Nothing of the essay was taken out and put back.
+  ASSERT_FALSE(changes.empty());
+  for (const Change& c : changes) {
+    EXPECT_GE(c.at, lengthBefore - 1);
+    EXPECT_LE(c.removed, 1);  // at most the document's own last paragraph end
+  }
+  EXPECT_EQ(textChanges, 1);
+
+  // Opens that bring no text add no step of their own.
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  fw::testing::QueueOpenFileResult({dir.filePath("missing.txt")});
+  w->OpenMyFile->Push();
+  fw::testing::QueueOpenFileResult({WriteFile(dir, "a.pdf", "%PDF-1.4\n")});
+  w->OpenMyFile->Push();
+  w->OpenMyFile->Push();  // cancelled
+
+  // One undo takes the whole Open back, one redo brings it again.
+  const Text opened = w->inputtext->GetText();
+  doc->undo();
+  EXPECT_EQ(w->inputtext->GetText(), essay);
+  doc->redo();
+  EXPECT_EQ(w->inputtext->GetText(), opened);
 }
 
 TEST_F(MainWindowTest, UnreadableFileIsNamedAndLosesNothing) {
