@@ -32,6 +32,8 @@ Text WithoutFinalPeriod(const Text& piece) {
   return piece;
 }
 
+Text TidiedPeriodBlanks(const Text& working) { return fw::ReplaceAll(working, U"  . ", U" . "); }
+
 Text UndoProtected(const Text& findings) { return fw::ReplaceAll(findings, U"..| ", U". "); }
 
 Text FrequencyRow(const Text& label, int64_t count) {

@@ -291,6 +291,10 @@ std::vector<Text> Words(const Text& sentence);
 inline bool LongEnough(const Text& piece) { return fw::Len(piece) > 5; }
 // Removes one final period.
 Text WithoutFinalPeriod(const Text& piece);
+// A copy of the prepared text with a blank too many before a sentence-ending
+// period tidied ("  . " becomes " . ", in one pass), for a check's own
+// search; the checks after it read the text as prepared.
+Text TidiedPeriodBlanks(const Text& working);
 // "..| " back to ". ".
 Text UndoProtected(const Text& findings);
 // The frequency row: label, tab, count, line end.

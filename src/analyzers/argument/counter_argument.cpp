@@ -106,9 +106,7 @@ void Window1::CounterArgument() {
   FillWorkingText();
   // The name is stored only once the list is loaded and the text prepared.
   SetDisplayName(kDisplayName);
-  // The blank tidied in this check's own copy: the checks after it read the
-  // text as prepared.
-  const Text text = fw::ReplaceAll(workingtext, U"  . ", U" . ");
+  const Text text = textmodel::TidiedPeriodBlanks(workingtext);
 
   const Text& e = fw::EndOfLine;
   Text findings;

@@ -68,9 +68,7 @@ Text MarkAll(const Text& s, std::vector<Text> keys) {
 void Window1::DoubleTransitionals() {
   SetDisplayName(U"Double Transitionals");
   FillWorkingText();
-  // The blank tidied in this check's own copy: the checks after it read the
-  // text as prepared.
-  const Text text = fw::ReplaceAll(workingtext, U"  . ", U" . ");
+  const Text text = textmodel::TidiedPeriodBlanks(workingtext);
 
   const Text& eol = fw::EndOfLine;
   const std::vector<Text> entries = fw::Split(kTransitionals, U",");

@@ -31,9 +31,7 @@ bool Excluded(const Text& piece) {
 void Window1::SymbolsIssues() {
   SetDisplayName(U"Symbol Issues");
   FillWorkingText();
-  // The blank tidied in this check's own copy: the checks after it read the
-  // text as prepared.
-  const Text text = fw::ReplaceAll(workingtext, U"  . ", U" . ");
+  const Text text = textmodel::TidiedPeriodBlanks(workingtext);
 
   const Text& eol = fw::EndOfLine;
   const std::vector<Text> symbols = fw::Split(U":,;,&", U",");

@@ -51,9 +51,7 @@ bool HoldsFilterCharacter(const Text& piece) {
 void Window1::PoorlyStructured() {
   FillWorkingText();
   SetDisplayName(U"Overly-Complex Sentences");
-  // A blank too many before a sentence-ending period is tidied in this
-  // check's own copy: the checks after it read the text as prepared.
-  const Text text = fw::ReplaceAll(workingtext, U"  . ", U" . ");
+  const Text text = textmodel::TidiedPeriodBlanks(workingtext);
 
   const Text& eol = fw::EndOfLine;
   const std::vector<Text> joining = fw::Split(kJoiningWords, U",");

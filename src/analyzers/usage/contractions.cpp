@@ -19,9 +19,8 @@ void Window1::Contractions() {
   FillWorkingText();
   SetDisplayName(U"Contractions");
 
-  // Rewritten in this check's own copy: the checks after it read the text as
-  // prepared.
-  Text text = fw::ReplaceAll(workingtext, U"  . ", U" . ");
+  // The apostrophes are turned in this check's own copy only.
+  Text text = textmodel::TidiedPeriodBlanks(workingtext);
   text = fw::ReplaceAll(text, U"'", U"’");
 
   const std::vector<Text> forms = fw::Split(kForms, U",");

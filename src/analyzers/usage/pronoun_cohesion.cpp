@@ -17,7 +17,7 @@ void Window1::PronounCohesion() {
   SetDisplayName(U"Pronoun Cohesion");
   FillWorkingText();
 
-  const Text text = fw::ReplaceAll(workingtext, U"  . ", U" . ");
+  const Text text = textmodel::TidiedPeriodBlanks(workingtext);
 
   // Used as pairs by position: It/it, They/them, He/him, She/her.
   const std::vector<Text> openers = fw::Split(U"It,They,He,She", U",");
