@@ -23,4 +23,15 @@ fw::Text Part(const fw::Text& s, int64_t start, int64_t len) {
   return fw::Mid(s, start, len);
 }
 
+fw::Text SentenceOfPeriodPiece(const fw::Text& paragraph, size_t pieceStart, size_t pieceLength) {
+  size_t start = pieceStart;
+  if (pieceStart > 0 && paragraph[pieceStart] != U' ') {
+    // The period at pieceStart - 1 has no blank after it, so any ". " found
+    // lies wholly before it.
+    const size_t end = paragraph.rfind(U". ", pieceStart - 1);
+    start = end == fw::Text::npos ? 0 : end + 1;
+  }
+  return paragraph.substr(start, pieceStart + pieceLength - start);
+}
+
 }  // namespace reference

@@ -44,9 +44,12 @@ void Window1::ReferencingIssues2() {
         // A "|" means the sentence ends behind a protected period or a
         // quote end, not in the citation itself.
         if (fw::Contains(fw::Right(lastSentence, 5), U")") && !fw::Contains(lastSentence, U"|")) {
+          // The entry quotes the whole sentence, also when an unspaced period
+          // (a decimal, a figure label, a web address) cut the piece.
+          const size_t pieceStart = p.size() - pieces.back().size() - 1 - lastSentence.size();
           ++count;
           output += eol + fw::Str(count) + U". ";
-          output += lastSentence;
+          output += reference::SentenceOfPeriodPiece(p, pieceStart, lastSentence.size());
           output += U"." + eol + eol;
         }
       }

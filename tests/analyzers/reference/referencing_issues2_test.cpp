@@ -86,6 +86,44 @@ INSTANTIATE_TEST_SUITE_P(
                      U"\n2.  The end is cited (Quenby, 2003).\n\n"
                      U"\n3.  Gamma cited (Ostrik, 2010).\n\n",
                      3},
+        // A period that no blank follows cuts a period piece but not the
+        // sentence: the entry quotes the sentence from the blank after the
+        // ". " before it, or from the paragraph's start.
+        PositionCase{"DecimalQuotesWholeSentence",
+                     WithWords(U"First sentence here. Second sentence here. Subsidies reached "
+                               U"12.3 billion (Varnel, 2007). ",
+                               1200),
+                     3, U"\n1.  Subsidies reached 12.3 billion (Varnel, 2007).\n\n", 1},
+        PositionCase{"FigureLabelQuotesWholeSentence",
+                     WithWords(U"First sentence here. Second sentence here. The lines differ "
+                               U"in length (Figure 12.19). ",
+                               1200),
+                     3, U"\n1.  The lines differ in length (Figure 12.19).\n\n", 1},
+        PositionCase{"WebAddressQuotesWholeSentence",
+                     WithWords(U"First sentence here. Second sentence here. The data are online "
+                               U"(example.org/). ",
+                               1200),
+                     3, U"\n1.  The data are online (example.org/).\n\n", 1},
+        PositionCase{"SeveralUnspacedPeriodsQuoteWholeSentence",
+                     WithWords(U"First sentence here. Second sentence here. Figures 12.17 and "
+                               U"12.19 agree (Varnel, 2007). ",
+                               1200),
+                     3, U"\n1.  Figures 12.17 and 12.19 agree (Varnel, 2007).\n\n", 1},
+        PositionCase{"UnspacedPeriodInParagraphOpeningSentence",
+                     WithWords(U"Growth hit 2.5 percent (Quenby, 2003). ", 1200), 2,
+                     U"\n1. Growth hit 2.5 percent (Quenby, 2003).\n\n", 1},
+        // The first paragraph begins with the text's leading blank.
+        PositionCase{"UnspacedPeriodInFirstParagraphKeepsLeadingBlank",
+                     U" Growth hit 2.5 percent (Quenby, 2003). \n\n" +
+                         WithWords(U"No citation here. ", 1200).substr(1),
+                     2, U"\n1.  Growth hit 2.5 percent (Quenby, 2003).\n\n", 1},
+        // A protected period (no ". ") lies inside the sentence and is read
+        // back like the rest of the entry.
+        PositionCase{"ProtectedPeriodInsideWidenedSentence",
+                     WithWords(U"First sentence here. Second sentence here. The rise~, e.g..| "
+                               U"2.5 percent, is cited (Varnel, 2007). ",
+                               1200),
+                     3, U"\n1.  The rise, e.g. 2.5 percent, is cited (Varnel, 2007).\n\n", 1},
         PositionCase{"TildesRemoved",
                      WithWords(U"First sentence here. Second sentence~ here. Third claim~ holds "
                                U"(Varnel, 2007). ",
