@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -42,6 +43,7 @@ TEST_F(MainWindowTest, OpeningTwoFilesAppendsEachAfterALineEnd) {
       {FixturePath("main_window/quotes-1256.txt"), FixturePath("main_window/quotes-utf8.txt")});
   w->OpenMyFile->Push();
   EXPECT_EQ(w->inputtext->GetText(), U"\n" + k1256Text + U"\n" + kUtf8Text);
+  EXPECT_EQ(w->inputtext->edit()->textCursor().position(), 0);
   EXPECT_FALSE(w->Canvas2->Visible());
   EXPECT_TRUE(fw::testing::Messages().empty());
   EXPECT_EQ(Window1::workingtext, U"");
@@ -59,9 +61,15 @@ TEST_F(MainWindowTest, OpeningTwoFilesAppendsEachAfterALineEnd) {
 
 TEST_F(MainWindowTest, OpeningAddsToTheTextThere) {
   w->inputtext->SetText(U"My essay.");
+  // The writer's caret, wherever it stood, goes to the start of the text.
+  QTextEdit* e = w->inputtext->edit();
+  QTextCursor typing = e->textCursor();
+  typing.movePosition(QTextCursor::End);
+  e->setTextCursor(typing);
   fw::testing::QueueOpenFileResult({FixturePath("main_window/quotes-1256.txt")});
   w->OpenMyFile->Push();
   EXPECT_EQ(w->inputtext->GetText(), U"My essay.\n" + k1256Text);
+  EXPECT_EQ(e->textCursor().position(), 0);
 
   // An empty file adds one line end; a position without a file is skipped.
   fw::testing::QueueOpenFileResult({QString(), FixturePath("main_window/empty.txt")});
