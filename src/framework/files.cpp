@@ -3,13 +3,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <array>
+#include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "framework/errors.h"
 
@@ -26,14 +29,68 @@ QString ResourcesFolder() {
   return dir.filePath(QStringLiteral("Resources"));
 }
 
-std::string ReadAllBytes(const QString& path) {
+namespace {
+
+std::function<void(const QString&)>& BeforeFileOpen() {
+  static std::function<void(const QString&)> hook;
+  return hook;
+}
+
+// Closes the descriptor when the reading ends, however it ends.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() { ::close(fd_); }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+std::optional<std::string> ReadRegularFile(const QString& path) {
   const std::string name = path.toStdString();
-  QFile f(path);
-  if (QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly))
-    throw IOException("The file \"" + name + "\" could not be opened.");
-  const QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) throw IOException("The file \"" + name + "\" could not be read.");
-  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+  const auto notOpened = [&] { return IOException("The file \"" + name + "\" could not be opened."); };
+  const auto notRead = [&] { return IOException("The file \"" + name + "\" could not be read."); };
+
+  if (BeforeFileOpen()) BeforeFileOpen()(path);
+  const QByteArray native = QFile::encodeName(path);
+  // Without O_NONBLOCK, opening a named pipe waits for a program to write
+  // to it, and the window with it.
+  const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    // A socket cannot be opened at all, nor a device without its hardware, nor
+    // a pipe or device the user may not read: they are no regular files
+    // either. Looking at the path now cannot wait for anything.
+    struct stat st {};
+    if (::stat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+      return std::nullopt;
+    throw notOpened();
+  }
+  const Descriptor file(fd);
+  struct stat st {};
+  if (::fstat(file.get(), &st) != 0 || S_ISDIR(st.st_mode)) throw notOpened();
+  if (!S_ISREG(st.st_mode)) return std::nullopt;
+
+  // A regular file is read the ordinary way from here on.
+  const int flags = ::fcntl(file.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) throw notRead();
+  std::string bytes;
+  if (st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
+  std::array<char, 65536> chunk;
+  for (;;) {
+    const ssize_t n = ::read(file.get(), chunk.data(), chunk.size());
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw notRead();
+    }
+    bytes.append(chunk.data(), static_cast<size_t>(n));
+  }
+  return bytes;
 }
 
 namespace {
@@ -90,5 +147,11 @@ std::optional<Text> DecodeTextFile(std::string_view bytes) {
   if (TryFromUtf8(body, text)) return text;
   return DecodeWindows1256(bytes);
 }
+
+namespace testing {
+
+void SetBeforeFileOpen(std::function<void(const QString&)> hook) { BeforeFileOpen() = std::move(hook); }
+
+}  // namespace testing
 
 }  // namespace fw

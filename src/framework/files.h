@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,9 +18,15 @@ QString ExecutableFolder();
 // (the executable's folder's parent, its child "Resources").
 QString ResourcesFolder();
 
-// The whole file as bytes. Raises IOException with a message naming the
-// file when it cannot be opened or read.
-std::string ReadAllBytes(const QString& path);
+// The whole of a regular file as bytes, or nothing when the path names
+// something other than a file or a folder (a named pipe, a device, a socket),
+// which would be read until another program ends it, or without end. The
+// path is opened once, without waiting (a named pipe that no program writes
+// to does not hold the caller), and what was opened is examined and read, so
+// a path that changes meanwhile cannot slip a pipe in. Raises IOException
+// with a message naming the file when it cannot be opened or read, or is a
+// folder.
+std::optional<std::string> ReadRegularFile(const QString& path);
 
 // Windows-1256 (Windows Arabic): one character per byte. Bytes the code page
 // leaves undefined become U+FFFD.
@@ -37,5 +44,12 @@ inline Text DecodeUtf8(std::string_view bytes) { return FromUtf8(bytes); }
 // other bytes, the mark included, as Windows-1256. ASCII reads the same
 // either way.
 std::optional<Text> DecodeTextFile(std::string_view bytes);
+
+namespace testing {
+// Called with the path just before ReadRegularFile opens it, so that a test
+// can put something else there, as another program may at any moment. An
+// empty function removes the hook.
+void SetBeforeFileOpen(std::function<void(const QString&)> hook);
+}  // namespace testing
 
 }  // namespace fw

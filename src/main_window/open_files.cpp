@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/window1.h"
@@ -41,11 +42,11 @@ Text RepairQuotes(Text t) {
 // The text a chosen file brings, or nothing when it is not a text file.
 // Raises IOException when the file cannot be opened or read.
 std::optional<Text> ReadChosenFile(const QString& file) {
-  // A pipe or a device would be read without end, or give bytes that are no
-  // essay. A missing file or a folder is left to the reading, which names it.
-  const QFileInfo info(file);
-  if (info.exists() && !info.isFile() && !info.isDir()) return std::nullopt;
-  std::optional<Text> text = fw::DecodeTextFile(fw::ReadAllBytes(file));
+  // A pipe or a device is not read: it would be read without end, or give
+  // bytes that are no essay.
+  const std::optional<std::string> bytes = fw::ReadRegularFile(file);
+  if (!bytes) return std::nullopt;
+  std::optional<Text> text = fw::DecodeTextFile(*bytes);
   if (text) *text = RepairQuotes(std::move(*text));
   return text;
 }

@@ -676,7 +676,7 @@ TEST(Files, BytesAreReadByWhatTheyStartWith) {
   }
 }
 
-TEST(Files, ReadAllBytesAndItsErrors) {
+TEST(Files, ReadRegularFileAndItsErrors) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath("essay.txt");
@@ -685,18 +685,20 @@ TEST(Files, ReadAllBytesAndItsErrors) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("a\x91q\x92\r\nb", 7);
   }
-  EXPECT_EQ(fw::ReadAllBytes(path), std::string("a\x91q\x92\r\nb", 7));
+  EXPECT_EQ(fw::ReadRegularFile(path), std::string("a\x91q\x92\r\nb", 7));
   {
     QFile f(dir.filePath("empty.txt"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   }
-  EXPECT_EQ(fw::ReadAllBytes(dir.filePath("empty.txt")), "");
+  EXPECT_EQ(fw::ReadRegularFile(dir.filePath("empty.txt")), "");
+  // A device is no file: it is not read, not even as an empty one.
+  EXPECT_EQ(fw::ReadRegularFile("/dev/null"), std::nullopt);
   for (const QString& bad : {dir.filePath("missing.txt"), dir.path()}) {
     try {
-      fw::ReadAllBytes(bad);
+      fw::ReadRegularFile(bad);
       ADD_FAILURE() << "no error for " << bad.toStdString();
     } catch (const fw::IOException& e) {
-      EXPECT_NE(std::string(e.what()).find(bad.toStdString()), std::string::npos) << e.what();
+      EXPECT_EQ(std::string(e.what()), "The file \"" + bad.toStdString() + "\" could not be opened.");
     }
   }
 }

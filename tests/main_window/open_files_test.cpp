@@ -3,18 +3,28 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "framework/files.h"
 #include "main_window_fixture.h"
 
 namespace {
@@ -33,6 +43,7 @@ TEST_F(MainWindowTest, OpeningTwoFilesAppendsEachAfterALineEnd) {
       {FixturePath("main_window/quotes-1256.txt"), FixturePath("main_window/quotes-utf8.txt")});
   w->OpenMyFile->Push();
   EXPECT_EQ(w->inputtext->GetText(), U"\n" + k1256Text + U"\n" + kUtf8Text);
+  EXPECT_EQ(w->inputtext->edit()->textCursor().position(), 0);
   EXPECT_FALSE(w->Canvas2->Visible());
   EXPECT_TRUE(fw::testing::Messages().empty());
   EXPECT_EQ(Window1::workingtext, U"");
@@ -50,9 +61,15 @@ TEST_F(MainWindowTest, OpeningTwoFilesAppendsEachAfterALineEnd) {
 
 TEST_F(MainWindowTest, OpeningAddsToTheTextThere) {
   w->inputtext->SetText(U"My essay.");
+  // The writer's caret, wherever it stood, goes to the start of the text.
+  QTextEdit* e = w->inputtext->edit();
+  QTextCursor typing = e->textCursor();
+  typing.movePosition(QTextCursor::End);
+  e->setTextCursor(typing);
   fw::testing::QueueOpenFileResult({FixturePath("main_window/quotes-1256.txt")});
   w->OpenMyFile->Push();
   EXPECT_EQ(w->inputtext->GetText(), U"My essay.\n" + k1256Text);
+  EXPECT_EQ(e->textCursor().position(), 0);
 
   // An empty file adds one line end; a position without a file is skipped.
   fw::testing::QueueOpenFileResult({QString(), FixturePath("main_window/empty.txt")});
@@ -94,8 +111,10 @@ const std::string kPngBytes =
     Bytes("\x89PNG\r\n\x1A\n\x00\x00\x00\rIHDR\x00\x00\x01\x00\x00\x00\x01\x00\x08\x06");
 
 // What a chosen path is: a file holding the bytes, or a path that is no
-// regular file.
-enum class Kind { File, NamedPipe, Device };
+// regular file: a named pipe another program writes the bytes to, one that no
+// program writes to, a device, a socket, or a file holding the bytes that
+// another program replaces by a named pipe just as the Open opens it.
+enum class Kind { File, NamedPipe, LonelyPipe, Device, Socket, FileBecomingPipe };
 
 // Feeds bytes to a named pipe from a thread of its own, as another program
 // would: a reader that opens the pipe gets them and then the pipe's end.
@@ -103,6 +122,12 @@ class PipeWriter {
  public:
   PipeWriter(const QString& path, std::string bytes) : path_(path.toStdString()) {
     thread_ = std::thread([this, bytes = std::move(bytes)] {
+      // A reader that closes the pipe before the bytes are written makes the
+      // write fail; its signal must not end the test program.
+      sigset_t pipeSignal;
+      sigemptyset(&pipeSignal);
+      sigaddset(&pipeSignal, SIGPIPE);
+      pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
       const int fd = ::open(path_.c_str(), O_WRONLY);  // waits for a reader
       if (fd < 0) return;
       [[maybe_unused]] const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -119,6 +144,72 @@ class PipeWriter {
  private:
   std::string path_;
   std::thread thread_;
+};
+
+// Watches a named pipe that no program writes to. Should the Open still wait
+// in opening it after a long while, as it would for a writer that never
+// comes, it opens the pipe for writing once, which ends the wait: a faulty
+// Open then fails the test instead of hanging it.
+class StandInWriter {
+ public:
+  explicit StandInWriter(const QString& path) : path_(path.toStdString()) {
+    thread_ = std::thread([this] {
+      std::unique_lock<std::mutex> lock(mutex_);
+      if (done_.wait_for(lock, std::chrono::seconds(5), [this] { return finished_; })) return;
+      // Succeeds only while a reader holds the pipe open, or waits in opening it.
+      while (!finished_) {
+        const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+          ::close(fd);
+          steppedIn_ = true;
+          return;
+        }
+        done_.wait_for(lock, std::chrono::milliseconds(100));
+      }
+    });
+  }
+  ~StandInWriter() { Finish(); }
+  // Ends the watch; whether the Open had to be let go.
+  bool Finish() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      finished_ = true;
+    }
+    done_.notify_all();
+    if (thread_.joinable()) thread_.join();
+    return steppedIn_;
+  }
+
+ private:
+  std::string path_;
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool finished_ = false;
+  bool steppedIn_ = false;
+  std::thread thread_;
+};
+
+// A socket at a path, listening, as a program that serves through one would
+// leave it.
+class SocketAtPath {
+ public:
+  explicit SocketAtPath(const QString& path) : fd_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    if (fd_ < 0 || static_cast<size_t>(native.size()) >= sizeof address.sun_path) return;
+    std::memcpy(address.sun_path, native.constData(), static_cast<size_t>(native.size()));
+    bound_ = ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+             ::listen(fd_, 1) == 0;
+  }
+  ~SocketAtPath() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool Bound() const { return bound_; }
+
+ private:
+  int fd_;
+  bool bound_ = false;
 };
 
 // Each kind of file a writer brings, chosen with a text file after it into a
@@ -171,7 +262,15 @@ TEST_F(MainWindowTest, OpenedFileIsReadByWhatItHolds) {
       // No regular file: a pipe would be read until its writer ends, a
       // device without end.
       {"named pipe", "Text that comes through a pipe.", std::nullopt, Kind::NamedPipe},
+      // A plain open of a pipe without a writer waits for one for ever.
+      {"lonely pipe", "", std::nullopt, Kind::LonelyPipe},
       {"null", "", std::nullopt, Kind::Device},
+      // A socket cannot be opened at all; it is still no file to read.
+      {"socket", "", std::nullopt, Kind::Socket},
+      // A file when the Open is chosen, a pipe no program writes to when it
+      // is opened: what was opened is what counts.
+      {"file becoming a pipe", "Text of the file that was there.", std::nullopt,
+       Kind::FileBecomingPipe},
   };
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -179,24 +278,45 @@ TEST_F(MainWindowTest, OpenedFileIsReadByWhatItHolds) {
     SCOPED_TRACE(c.name);
     QString path;
     std::optional<PipeWriter> writer;
+    std::optional<StandInWriter> standIn;
+    std::optional<SocketAtPath> socket;
     switch (c.kind) {
       case Kind::File:
+      case Kind::FileBecomingPipe:
         path = WriteFile(dir, QString::fromUtf8(c.name) + ".chosen", c.bytes);
         break;
       case Kind::NamedPipe:
+      case Kind::LonelyPipe:
         path = dir.filePath(QString::fromUtf8(c.name) + ".chosen");
-        ASSERT_EQ(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
-        writer.emplace(path, c.bytes);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (c.kind == Kind::NamedPipe) writer.emplace(path, c.bytes);
         break;
       case Kind::Device:
         path = "/dev/" + QString::fromUtf8(c.name);
         break;
+      case Kind::Socket:
+        path = dir.filePath("socket");
+        socket.emplace(path);
+        ASSERT_TRUE(socket->Bound());
+        break;
     }
     ASSERT_FALSE(path.isEmpty());
+    if (c.kind == Kind::LonelyPipe || c.kind == Kind::FileBecomingPipe) standIn.emplace(path);
+    if (c.kind == Kind::FileBecomingPipe) {
+      fw::testing::SetBeforeFileOpen([&path](const QString& opened) {
+        if (opened != path) return;
+        QFile::remove(path);
+        ::mkfifo(QFile::encodeName(path).constData(), 0600);
+      });
+    }
     fw::testing::ClearMessages();
     w->inputtext->SetText(U"My essay.");
     fw::testing::QueueOpenFileResult({path, FixturePath("main_window/quotes-utf8.txt")});
     w->OpenMyFile->Push();
+    fw::testing::SetBeforeFileOpen(nullptr);
+    if (standIn) {
+      EXPECT_FALSE(standIn->Finish()) << "the Open waited for a writer of the pipe";
+    }
     EXPECT_EQ(w->inputtext->GetText(),
               U"My essay." + (c.want ? U"\n" + *c.want : Text()) + U"\n" + kUtf8Text);
     if (c.want) {

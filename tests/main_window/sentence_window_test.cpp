@@ -147,6 +147,7 @@ TEST_F(SentenceDialogTest, ReopenedDialogShowsTheNumberInForce) {
   EXPECT_EQ(again->NumberField()->GetText(), U"6");
   again->Button1()->Push();
   EXPECT_EQ(Window1::customNoSent, 6);
+  ASSERT_EQ(fw::testing::Messages().size(), 2u);  // one for each OK
   EXPECT_EQ(fw::testing::Messages().back(), U"The value of the variable is now: 6");
 
   w->_cleartextbtn_Action();  // Options > Clear the Text

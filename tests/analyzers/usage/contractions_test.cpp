@@ -49,6 +49,9 @@ TEST_F(ContractionsTest, TableOfCases) {
       {"contractions inside quotation marks are listed",
        U" Aaa. He said \"don't go\" to us. Bbb. ", true,
        U"1. He said \"don^’t ^go\" to us." + e2, 1},
+      // "go \t . " typed: the tab goes after the blanks were collapsed.
+      {"two blanks before the period of a listed sentence show as one",
+       U" Aaa. We can't go  . Bbb. ", true, U"1. We can^’t ^go ." + e2, 1},
       {"blanks before a period and straight quotes: nothing listed",
        U" One  . Two   . 'Hi' there. ", false, U"", 0},
       {"an empty paragraph and a blank text give nothing", U" " + p + U" ", false, U"", 0},

@@ -44,6 +44,8 @@ TEST_F(PronounCohesionTest, TableOfCases) {
       {"numbers run on across paragraphs; closing her",
        title + U"A b c d e. We saw her. F g h i. " + p + U"A b c d e. She left us. F g h i. ", true,
        U"1. We saw her. " + e2 + U"2. She left us. " + e2, 2},
+      {"a listed sentence with two blanks before its period shows one",
+       U" A b c d e. They left early  . F g h i. ", true, U"1. They left early . " + e2, 1},
       {"two blanks before a period lose one, three lose one",
        U" A b c d e  . They left early. F g h i   . ", true, U"1. They left early. " + e2, 1},
   };
