@@ -135,7 +135,13 @@ std::vector<Case> Cases() {
   cases.push_back({"synthesis", [](Quillora& q) { return q._Explsynthesis_Action(); },
                    U"Synthesis",
                    {2, 2},
-                   {{0, U"“SYNTHESIS”"}},
+                   // The advice names the number of paragraphs the check asks for.
+                   {{0, U"“SYNTHESIS”"},
+                    {1, U"Papers of more than 1,000 words usually contain several paragraphs that show "
+                        U"synthesis. That is, these paragraphs draw their information from more than one "
+                        U"source. Make sure that your paper has at least four such paragraphs. Quillora "
+                        U"currently detects X such paragraphs in your paper. Check that your paper has "
+                        U"enough synthesis to meet your instructor’s requirements."}},
                    {},
                    {{0, 0, 11}},
                    Moves::Yes});

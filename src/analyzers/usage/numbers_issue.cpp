@@ -1,6 +1,6 @@
 // Numbers: lists the sentences that hold a single digit written as a figure
-// between two blanks. Whether it reports at all is decided by any lone digit
-// in any paragraph, not by the number of listed sentences.
+// between two blanks. It reports only when it lists a sentence: a lone digit
+// in a one-sentence paragraph, or one that opens a sentence, lists nothing.
 #include "core/window1.h"
 #include "framework/scheduler.h"
 
@@ -22,16 +22,12 @@ void Window1::NumbersIssue() {
   for (int d = 0; d <= 9; ++d) needles.push_back(U" " + fw::Str(d) + U" ");
 
   std::vector<Text> paragraphs = textmodel::Paragraphs(workingtext);
-  bool hit = false;
 
   // Paragraphs without a lone digit are emptied in the local list.
   for (Text& paragraph : paragraphs) {
     bool marked = false;
     for (const Text& needle : needles) {
-      if (fw::InStr(paragraph, needle) > 0) {
-        hit = true;
-        marked = true;
-      }
+      if (fw::InStr(paragraph, needle) > 0) marked = true;
       fw::Yield();
     }
     if (!marked) paragraph.clear();
@@ -67,7 +63,7 @@ void Window1::NumbersIssue() {
 
   // The marks of the prepared text are left in the quotes as they stand.
   Findings f;
-  f.found = hit;
+  f.found = count > 0;
   f.page = kTitle + eol + output + eol + eol + eol;
   f.block = kTitle + eol + output + eol + eol + eol + eol;
   f.single = intro + output + eol;

@@ -145,7 +145,11 @@ void Window1::FakeFriend() {
       }
       fw::Yield();
     }
-    output += Eols(2) + U"The Paragraph" + Eols(2) + paragraph + fw::EndOfLine + issues + fw::EndOfLine;
+    // A paragraph is quoted only above an issue of its own: a listed word
+    // that opens a sentence lets the paragraph through the filter above but
+    // is no hit.
+    if (issueNumber > 0)
+      output += Eols(2) + U"The Paragraph" + Eols(2) + paragraph + fw::EndOfLine + issues + fw::EndOfLine;
     issueNumber = 0;
     issues.clear();
     fw::Yield();

@@ -119,7 +119,9 @@ void Window1::FakeTransitionals() {
 
   int64_t entries = 0;
   bool report = false;
-  // Marks never nest: a word already marked is not wrapped again.
+  // Marks never nest: a word already marked is not wrapped again. Only
+  // whole words are marked, in the writer's own letters: "so" in "person"
+  // stays as it is.
   textmodel::MarkedText issues;
   Text output;
   for (Text& paragraph : paragraphs) {
@@ -144,7 +146,7 @@ void Window1::FakeTransitionals() {
           if (const Text* line = TeachingLineFor(t, teachingLines)) {
             const size_t entryStart = issues.size();
             issues.Append(fw::Str(entries) + U". " + sentence + Eols(2) + *line + Eols(4));
-            issues.Mark(t, marked ? entryStart : 0);
+            issues.Mark(t, marked ? entryStart : 0, nullptr, /*wholeWords=*/true);
             marked = true;
           }
           p = fw::InStr(p + 1, paragraph, pattern);

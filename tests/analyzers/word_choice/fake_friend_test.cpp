@@ -72,8 +72,15 @@ std::vector<Case> Cases() {
            U"^ huge ^:  You can see a^ huge ^change. " + E(2) + kHuge + E(3) + U"Issue 2: " + E(1) +
            U"^ you ^: ^ You ^can see a^ huge ^change. " + E(2) + kYou + E(3),
        2},
-      {"a word opening a later sentence lets the paragraph through without issues",
-       U" It rained. Huge storms came. ", E(2) + P + E(2) + U" It rained. Huge storms came. " + E(2), 0},
+      {"a word opening a later sentence is no issue: no block, nothing to report",
+       U" We tried hard to finish the study on time. Hence the results are hard to compare across the groups. ",
+       U"", 0},
+      {"only the paragraph with an issue gets a block",
+       U" We tried hard to finish the study on time. Hence the results are hard to compare across the groups. "
+       U"\n\nIt is huge for us. ",
+       E(2) + P + E(2) + U"It is huge for us. " + E(2) + U"Issue 1: " + E(1) + U"^ huge ^: It is^ huge ^for us. " +
+           E(2) + kHuge + E(3),
+       1},
       {"a paragraph without a sentence end is never reported", U" A huge heading\n\nNothing here at all. ",
        U"", 0},
       {"different takes the blank that different than needs", U" This is different than that one. ",

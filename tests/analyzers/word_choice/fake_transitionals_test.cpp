@@ -143,13 +143,25 @@ std::vector<Case> Cases() {
                     Entry(1, U"^Also^, two is here. ", kAlsoLine) + Entry(2, U"^So^, three is here. ", kSoLine)) +
            E(3),
        2, true},
-      {"a later word is marked in earlier entries and inside unmarked longer words",
+      {"a later word is marked in earlier entries, but not inside a longer word",
        U" Opening sentence here. Also, so it goes on. So, also here now. ",
        E(1) + Block(U" Opening sentence here. Also, so it goes on. So, also here now. ",
                     Entry(1, U"^Also^, ^so^ it goes on. ", kAlsoLine) +
-                        Entry(2, U"^So^, al^so^ here now. ", kSoLine)) +
+                        Entry(2, U"^So^, also here now. ", kSoLine)) +
            E(3),
        2, true},
+      {"only whole words are marked, in the writer's letters",
+       U" Opening sentence here. so, the person had a disorder so bad. Last one here. ",
+       E(1) + Block(U" Opening sentence here. so, the person had a disorder so bad. Last one here. ",
+                    Entry(1, U"^so^, the person had a disorder ^so^ bad. ", kSoLine)) +
+           E(3),
+       1, true},
+      {"a digit next to the word makes it part of a longer word",
+       U" Opening sentence here. So, codes 2so and so2 differ. Last one here. ",
+       E(1) + Block(U" Opening sentence here. So, codes 2so and so2 differ. Last one here. ",
+                    Entry(1, U"^So^, codes 2so and so2 differ. ", kSoLine)) +
+           E(3),
+       1, true},
       LongParagraphCase(),
       {"an empty list entry never counts as a hit", U" First one here. , odd start here. Last one. ", E(1), 0,
        false},
