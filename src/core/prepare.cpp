@@ -16,8 +16,6 @@
 #include <string_view>
 #include <vector>
 
-#include <QChar>
-
 #include "core/window1.h"
 #include "framework/errors.h"
 #include "framework/scheduler.h"
@@ -223,16 +221,12 @@ class Rewriter {
   // "et. al" becomes "et..| al", keeping the writer's letters, but only where
   // "et" begins a word: "budget. Also" or "market. All" are sentence ends.
   void ProtectEtAl() {
-    ReplaceAll(U"et. al", U"et..| al", true,
-               [](const Text& t, size_t pos) { return pos == 0 || !WordChar(t[pos - 1]); });
+    ReplaceAll(U"et. al", U"et..| al", true, [](const Text& t, size_t pos) {
+      return pos == 0 || !fw::IsLetterOrDigit(t[pos - 1]);
+    });
   }
 
  private:
-  static bool WordChar(char32_t c) {
-    return c <= 0xFFFF ? QChar(static_cast<char16_t>(c)).isLetterOrNumber()
-                       : QChar::isLetterOrNumber(c);
-  }
-
   // The replacement of the match of length m at pos, written at out: the
   // characters of `with`, or of the match where `from` says so. The match is
   // read before anything is written, since out may overlap it.
