@@ -27,6 +27,17 @@ std::vector<Text> Paragraphs(const Text& working) { return fw::Split(working, fw
 std::vector<Text> Pieces(const Text& paragraph) { return fw::Split(paragraph, U". "); }
 std::vector<Text> Words(const Text& sentence) { return fw::Split(sentence, U" "); }
 
+int64_t WordCount(const Text& text) {
+  int64_t words = 0;
+  bool inWord = false;
+  for (char32_t c : text) {
+    const bool separator = c == U' ' || c == U'\t' || c == U'\n' || c == U'\r';
+    if (!separator && !inWord) ++words;
+    inWord = !separator;
+  }
+  return words;
+}
+
 Text WithoutFinalPeriod(const Text& piece) {
   if (!piece.empty() && piece.back() == U'.') return piece.substr(0, piece.size() - 1);
   return piece;

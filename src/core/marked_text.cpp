@@ -1,16 +1,8 @@
 #include "core/marked_text.h"
 
-#include <QChar>
-
 #include <algorithm>
 
 namespace textmodel {
-
-namespace {
-
-bool LetterOrDigit(char32_t c) { return QChar::isLetterOrNumber(c); }
-
-}  // namespace
 
 void MarkedText::Clear() {
   text_.clear();
@@ -39,8 +31,8 @@ void MarkedText::Mark(const fw::Text& find, size_t from, const fw::Text* spellin
   int64_t p = fw::InStr(static_cast<int64_t>(from) + 1, text_, find);
   while (p > 0) {
     const size_t at = static_cast<size_t>(p - 1), end = at + find.size();
-    if (wholeWords && ((at > 0 && LetterOrDigit(text_[at - 1])) ||
-                       (end < text_.size() && LetterOrDigit(text_[end])))) {
+    if (wholeWords && ((at > 0 && fw::IsLetterOrDigit(text_[at - 1])) ||
+                       (end < text_.size() && fw::IsLetterOrDigit(text_[end])))) {
       p = fw::InStr(p + 1, text_, find);
       continue;
     }

@@ -1,8 +1,8 @@
 // Text preparation: turns the writer's text into the prepared text that every
-// analyzer reads. Line ends are unified, control characters and the Latin-1
-// range become blanks, blanks are collapsed, paragraphs are separated by one
-// empty line, and periods that do not end a sentence are protected by marks
-// so that sentences can be split at ". ".
+// analyzer reads. Line ends are unified, control characters and the no-break
+// space become blanks, soft hyphens are removed, blanks are collapsed,
+// paragraphs are separated by one empty line, and periods that do not end a
+// sentence are protected by marks so that sentences can be split at ". ".
 //
 // The preparation runs on the main thread when a run is launched, so it must
 // take well under a frame on a long essay. The steps up to the blank after a
@@ -15,8 +15,6 @@
 #include <cstdint>
 #include <string_view>
 #include <vector>
-
-#include <QChar>
 
 #include "core/window1.h"
 #include "framework/errors.h"
@@ -36,6 +34,8 @@ const Text kAbbreviations =
     U"no. R.S.V.P. tel. temp. vet. vs. Ave. Blvd. Dr. Ln. Rd. St. B.A. B.S. M.A. M.Sc. D.C. "
     U"P.A. M.D. V.P. C.M.O. C.F.O. C.E.O. I.Q. A.M. P.M. A.D. B.C. B.C.E. e.g. i.e. n.b. P.S. "
     U"U.S. U.S.A. U.S.S.R. fig.";
+
+constexpr char32_t kSoftHyphen = U'\u00AD';
 
 bool Blanked(char32_t c) {
   return (c >= 1 && c <= 8) || c == 11 || c == 12 || (c >= 14 && c <= 31) ||
@@ -134,12 +134,12 @@ class Present {
 
 // The first steps in one pass over the writer's text: every line ending
 // unified, control characters (1-8, 11, 12, 14-31, 127-159) and the no-break
-// space blanked, one leading blank, no two blanks in a row, every run of line
-// ends two line ends long, and a blank between a period and the line ends after it. A line ending is
-// a carriage return, a line feed or both, and consecutive line endings make
-// one run however they are written, so the runs are found in the writer's
-// text directly. The words between blanks are noted as they end, and the
-// characters written.
+// space blanked, soft hyphens removed, one leading blank, no two blanks in a
+// row, every run of line ends two line ends long, and a blank between a
+// period and the line ends after it. A line ending is a carriage return, a
+// line feed or both, and consecutive line endings make one run however they
+// are written, so the runs are found in the writer's text directly. The words
+// between blanks are noted as they end, and the characters written.
 Text Unified(const Text& in, const Text& eol, PeriodWords& words, Present& present) {
   // Written by index into a text kept longer than what it holds: one input
   // character writes at most a blank and two line ends.
@@ -155,6 +155,10 @@ Text Unified(const Text& in, const Text& eol, PeriodWords& words, Present& prese
     if (i % kYieldEvery == kYieldEvery - 1) fw::Yield();
     if (o + most > t.size()) t.resize(2 * t.size());
     const char32_t c = in[i];
+    // The soft hyphen, an invisible break hint copied in from web pages and
+    // PDFs, leaves no trace: "co", a soft hyphen and "operate" make the word
+    // "cooperate", and blanks or line ends on both sides of one join.
+    if (c == kSoftHyphen) continue;
     if (c == U'\r' || c == U'\n') {
       if (inLineEnds) continue;
       inLineEnds = true;
@@ -223,16 +227,12 @@ class Rewriter {
   // "et. al" becomes "et..| al", keeping the writer's letters, but only where
   // "et" begins a word: "budget. Also" or "market. All" are sentence ends.
   void ProtectEtAl() {
-    ReplaceAll(U"et. al", U"et..| al", true,
-               [](const Text& t, size_t pos) { return pos == 0 || !WordChar(t[pos - 1]); });
+    ReplaceAll(U"et. al", U"et..| al", true, [](const Text& t, size_t pos) {
+      return pos == 0 || !fw::IsLetterOrDigit(t[pos - 1]);
+    });
   }
 
  private:
-  static bool WordChar(char32_t c) {
-    return c <= 0xFFFF ? QChar(static_cast<char16_t>(c)).isLetterOrNumber()
-                       : QChar::isLetterOrNumber(c);
-  }
-
   // The replacement of the match of length m at pos, written at out: the
   // characters of `with`, or of the match where `from` says so. The match is
   // read before anything is written, since out may overlap it.
@@ -285,10 +285,10 @@ Text Window1::cleanthetext() {
   if (!inputtext) throw fw::NilObjectException();
   const Text& eol = fw::EndOfLine;
 
-  // Line ends unified, control characters and the no-break space blanked
-  // (accented letters and the other Latin-1 signs stay), one leading blank,
-  // no two blanks in a row, paragraphs separated by exactly one empty line, a
-  // period before a line end followed by a blank.
+  // Line ends unified, control characters and the no-break space blanked,
+  // soft hyphens removed (accented letters and the other Latin-1 signs
+  // stay), one leading blank, no two blanks in a row, paragraphs separated by
+  // exactly one empty line, a period before a line end followed by a blank.
   PeriodWords periodWords;
   Present present;
   Text t = Unified(inputtext->GetText(), eol, periodWords, present);

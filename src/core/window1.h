@@ -287,6 +287,9 @@ std::vector<Text> Paragraphs(const Text& working);
 std::vector<Text> Pieces(const Text& paragraph);
 // A sentence split at one blank.
 std::vector<Text> Words(const Text& sentence);
+// The number of words of a text: the pieces between blanks, tabs and line
+// ends, empty pieces not counted.
+int64_t WordCount(const Text& text);
 // A piece counts as a sentence when longer than 5 characters.
 inline bool LongEnough(const Text& piece) { return fw::Len(piece) > 5; }
 // Removes one final period.

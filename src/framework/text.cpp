@@ -20,6 +20,8 @@ const Text EndOfLine = U"\n";
 
 char32_t FoldNonAscii(char32_t c) { return QChar::toCaseFolded(c); }
 
+bool IsLetterOrDigitNonAscii(char32_t c) { return QChar::isLetterOrNumber(c); }
+
 namespace {
 
 // Decodes UTF-8 into out. Each invalid byte becomes U+FFFD, or, when strict,

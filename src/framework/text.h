@@ -26,6 +26,16 @@ inline char32_t Fold(char32_t c) {
   return FoldNonAscii(c);
 }
 
+// Whether a character is a letter or a digit of any script (Unicode's letter
+// and number categories), the test of whether a match stands inside a longer
+// word. ASCII inline, other characters through Qt's table.
+bool IsLetterOrDigitNonAscii(char32_t c);
+inline bool IsLetterOrDigit(char32_t c) {
+  if (c < 128)
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9');
+  return IsLetterOrDigitNonAscii(c);
+}
+
 // The platform line end.
 extern const Text EndOfLine;
 

@@ -53,6 +53,13 @@ const PrepCase kCases[] = {
     {"NoBreakSpaceNextToBlankCollapses", U"ten \u00A0 miles", U" ten miles"},
     {"ControlCharactersAndDelete", U"x\u0001y\u007Fz\u0080w", U" x y z w"},
     {"C1ControlCharactersBlanked", U"a\u0085b\u009Dc\u009Fd", U" a b c d"},
+    // The soft hyphen is removed as if it had never been typed.
+    {"SoftHyphenInsideWordRemoved", U"co\u00ADoperate", U" cooperate"},
+    {"SoftHyphenBetweenBlanksLeavesOneBlank", U"co \u00AD operate", U" co operate"},
+    {"SoftHyphenAtLineEnd", U"co\u00AD\noperate", U" co\n\noperate"},
+    {"PeriodSoftHyphenLineEndGetsBlank", U"End.\u00AD\nNext", U" End. \n\nNext"},
+    {"SoftHyphenOnlyLineLeavesNoParagraph", U"One\n\u00AD\nTwo", U" One\n\nTwo"},
+    {"SoftHyphenInAbbreviation", U"Ask Dr\u00AD. Smith", U" Ask Dr..| Smith"},
     // Only the letters A to Z make initials: an accented one ends a sentence.
     {"AccentedSingleLetterIsNoInitial", U"by \u00C9. Zola", U" by \u00C9. Zola"},
     {"AboveLatin1Untouched", U"\u0100\u0153", U" \u0100\u0153"},

@@ -131,6 +131,23 @@ TEST(Text, OnlyLettersFoldIntoAscii) {
   }
 }
 
+// Letters and digits of every script, in and outside the basic plane, are
+// word characters; blanks, punctuation, marks and surrogate halves are not.
+TEST(Text, LetterOrDigit) {
+  const struct {
+    char32_t c;
+    bool expected;
+  } cases[] = {
+      {U'a', true},      {U'Z', true},      {U'0', true},      {U'9', true},
+      {U'_', false},     {U'-', false},     {U' ', false},     {U'.', false},
+      {U'@', false},     {U'[', false},     {U'`', false},     {U'{', false},
+      {0x00E9, true},    {0x00AD, false},   {0x00B2, true},    {0x0663, true},
+      {0x4E2D, true},    {0x2019, false},   {0x0301, false},   {0xD835, false},
+      {0x1D400, true},   {0x1F600, false},  {0x110000, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fw::IsLetterOrDigit(c.c), c.expected) << uint32_t(c.c);
+}
+
 TEST(Text, ReplaceFirstAndAll) {
   struct Case {
     Text s, find, with;

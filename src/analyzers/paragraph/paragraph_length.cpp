@@ -23,9 +23,7 @@ void Window1::ParagraphLength() {
 
   const Text& eol = fw::EndOfLine;
 
-  // Every blank separates a word here, the leading one and the one after
-  // each sentence-final period included; line ends do not.
-  const int64_t wordTotal = workingtext.empty() ? 0 : fw::Count(workingtext, U" ") + 1;
+  const int64_t wordTotal = textmodel::WordCount(workingtext);
 
   const std::vector<Text> paragraphs = textmodel::Paragraphs(workingtext);
 

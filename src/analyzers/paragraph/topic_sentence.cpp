@@ -95,7 +95,8 @@ void Window1::TopicSentence() {
           }
         }
 
-        const int64_t words = static_cast<int64_t>(textmodel::Words(sentence).size());
+        // The count shown; the verdict weighs each count less one.
+        const int64_t words = textmodel::WordCount(sentence);
         countLines += kCountLine[k - 1] + fw::Str(words) + eol;
         if (k == 1) {
           firstLength = static_cast<double>(words - 1);

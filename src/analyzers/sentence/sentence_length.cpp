@@ -40,8 +40,8 @@ void Window1::SentenceLength() {
       const bool excluded = fw::Contains(piece, U"(") || fw::Contains(piece, U"\"") ||
                             fw::Contains(piece, U"\u201D") || fw::Contains(piece, U"?");
       if (!excluded && textmodel::LongEnough(piece)) {
-        // Words are the pieces between single blanks, empty ones included.
-        const int64_t words = static_cast<int64_t>(textmodel::Words(piece).size());
+        // The leading blank of the text or a doubled blank makes no word.
+        const int64_t words = textmodel::WordCount(piece);
         if (words > kWordThreshold) {
           ++count;
           const int64_t points = WanderingPoints(piece, list);

@@ -1,7 +1,5 @@
 #include "analyzers/word_choice/word_choice_util.h"
 
-#include <QChar>
-
 #include "framework/scheduler.h"
 
 namespace word_choice {
@@ -26,10 +24,6 @@ fw::Text MarkFirst(const fw::Text& s, const fw::Text& find) {
   return out;
 }
 
-namespace {
-bool Alnum(char32_t c) { return QChar::isLetterOrNumber(c); }
-}  // namespace
-
 fw::Text ReplaceAllKeepLetters(const fw::Text& s, const fw::Text& find, const fw::Text& with) {
   int64_t p = fw::InStr(s, find);
   if (p == 0) return s;
@@ -42,11 +36,11 @@ fw::Text ReplaceAllKeepLetters(const fw::Text& s, const fw::Text& find, const fw
     out.append(s, last, at - last);
     size_t k = at;  // next character of the match to take a letter from
     for (char32_t w : with) {
-      if (!Alnum(w)) {
+      if (!fw::IsLetterOrDigit(w)) {
         out += w;
         continue;
       }
-      while (k < end && !Alnum(s[k])) ++k;
+      while (k < end && !fw::IsLetterOrDigit(s[k])) ++k;
       if (k < end) {
         out += s[k];
         ++k;

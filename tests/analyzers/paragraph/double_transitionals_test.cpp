@@ -129,7 +129,7 @@ TEST_F(ParagraphTest, DoubleTransitionalsTwoReportedParagraphsOnOnePage) {
 }
 
 // The check tidies "  . " in its own copy only: a later check of the run
-// reads the text as prepared, six words with the blank before the period.
+// reads the text as prepared.
 TEST_F(ParagraphTest, DoubleTransitionalsLeavesThePreparedTextToLaterChecks) {
   const Text prepared = U" Word  . Next. ";
   Window1::workingtext = prepared;
@@ -139,7 +139,7 @@ TEST_F(ParagraphTest, DoubleTransitionalsLeavesThePreparedTextToLaterChecks) {
   Window1::QFResultTxt.clear();
   w->ParagraphLength();
   EXPECT_EQ(Window1::QFResultTxt,
-            U"Total Number of Words in Essay: \t6\nNumber of Paragraphs Processed: \t1\n"
+            U"Total Number of Words in Essay: \t3\nNumber of Paragraphs Processed: \t1\n"
             U"Quillora: Paragraph Length\t0\n");
 }
 

@@ -29,31 +29,32 @@ std::vector<LengthCase> Cases() {
   return {
       {"fifteen sentence ends are flagged, fourteen are not",
        U" Title. \n\n" + Repeat(D, 15) + U"\n\n" + Repeat(D, 14),
-       T + E(2) + Repeat(D, 15) + E(2) + U"Number of sentences = 15" + E(4), 90, 2, 1},
-      {"fourteen sentences in the first paragraph", U" " + Repeat(D, 14), U"", 44, 1, 0},
+       T + E(2) + Repeat(D, 15) + E(2) + U"Number of sentences = 15" + E(4), 88, 2, 1},
+      {"fourteen sentences in the first paragraph", U" " + Repeat(D, 14), U"", 42, 1, 0},
       {"a final question needs sixteen sentences and shows fifteen",
        U" Title. \n\n" + Repeat(D, 15) + U"Why not?",
-       T + E(2) + Repeat(D, 15) + U"Why not?" + E(2) + U"Number of sentences = 15" + E(4), 49, 1, 1},
+       T + E(2) + Repeat(D, 15) + U"Why not?" + E(2) + U"Number of sentences = 15" + E(4), 48, 1, 1},
       {"fifteen sentences with a final question are not flagged",
-       U" Title. \n\n" + Repeat(D, 14) + U"Why not?", U"", 46, 1, 0},
+       U" Title. \n\n" + Repeat(D, 14) + U"Why not?", U"", 45, 1, 0},
       {"protected periods do not count",
-       U" Title. \n\n" + Repeat(D, 13) + U"See e.g..| cats. ", U"", 45, 1, 0},
+       U" Title. \n\n" + Repeat(D, 13) + U"See e.g..| cats. ", U"", 43, 1, 0},
       {"protected periods read back in the page",
        U" Title. \n\n" + Repeat(D, 14) + U"See e.g..| cats. ",
-       T + E(2) + Repeat(D, 14) + U"See e.g. cats. " + E(2) + U"Number of sentences = 15" + E(4), 48,
+       T + E(2) + Repeat(D, 14) + U"See e.g. cats. " + E(2) + U"Number of sentences = 15" + E(4), 46,
        1, 1},
       {"two flagged paragraphs each get the title",
        U" Title. \n\n" + Repeat(D, 15) + U"\n\n" + Repeat(D, 16),
        T + E(2) + Repeat(D, 15) + E(2) + U"Number of sentences = 15" + E(4) + T + E(2) + Repeat(D, 16) +
            E(2) + U"Number of sentences = 16" + E(4),
-       96, 2, 2},
-      {"prepared empty input is one blank", U" ", U"", 2, 0, 0},
-      {"the word total counts blanks, not words", U" A b. \n\nC. ", U"", 5, 0, 0},
-      {"a double blank adds an empty word", U" Two  blanks. ", U"", 5, 0, 0},
+       94, 2, 2},
+      {"prepared empty input is one blank and no word", U" ", U"", 0, 0, 0},
+      {"the word total counts words, not blanks", U" Two words. \n\nOne. ", U"", 3, 0, 0},
+      {"a double blank adds no word", U" Two  blanks. ", U"", 2, 0, 0},
+      {"line ends separate words", U" One\n\nTwo\n\nThree", U"", 3, 0, 0},
       {"paragraphs processed: three pieces and a first piece over five characters",
        U" First sentence here. Second one. \n\nShort. Next one. \n\nHeading. \n\nLonger sentence. "
        U"Is it so?\n\nSixth. Seventh. Eighth. \n\nSixths. Seventh. Eighth. ",
-       U"", 21, 2, 0},
+       U"", 20, 2, 0},
   };
 }
 
@@ -97,7 +98,7 @@ TEST_F(ParagraphTest, ParagraphLengthAppendsAfterEarlierOutput) {
   EXPECT_EQ(w->results[0], U"earlier page");
   EXPECT_EQ(w->results[1], page);
   EXPECT_EQ(Window1::ProcessEverythingTextResult, U"earlier block" + page);
-  EXPECT_EQ(Window1::QFResultTxt, U"Earlier\t3\n" + Rows(48, 1, 1));
+  EXPECT_EQ(Window1::QFResultTxt, U"Earlier\t3\n" + Rows(46, 1, 1));
 }
 
 TEST_F(ParagraphTest, ParagraphLengthFillsAnEmptyPreparedText) {

@@ -32,6 +32,7 @@ const Text kCapitals = Filler(25) + U" AND " + Filler(26);
 const Text kInsideWords = Filler(25) + U" whichever sand " + Filler(25);
 const Text kProtected = Filler(25) + U" e.g..| " + Filler(26);
 const Text kProtectedShown = Filler(25) + U" e.g. " + Filler(26);
+const Text kDoubledBlank = Filler(26) + U"  " + Filler(26);
 
 // 60 words with one word holding the given mark.
 Text Marked(const Text& mark) { return Filler(30) + U" " + mark + U"word " + Filler(29); }
@@ -41,8 +42,12 @@ std::vector<Case> Cases() {
       {"51 words are not long", U" Intro sentence here. " + Filler(51) + U". ", U"", 0},
       {"52 words are long", U" Intro sentence here. " + Filler(52) + U". ",
        Entry(1, Filler(52), 52, 0), 1},
-      {"the leading blank of the text counts as one more word",
-       U" " + Filler(51) + U". Next one here. ", Entry(1, U" " + Filler(51), 52, 0), 1},
+      {"the leading blank of the text makes no word: 51 are not long",
+       U" " + Filler(51) + U". Next one here. ", U"", 0},
+      {"the leading blank of the text makes no word: 52 are long",
+       U" " + Filler(52) + U". Next one here. ", Entry(1, U" " + Filler(52), 52, 0), 1},
+      {"a doubled blank makes no word", U" Intro here. " + kDoubledBlank + U". ",
+       Entry(1, kDoubledBlank, 52, 0), 1},
       {"a last piece without a final period is examined", U" Intro sentence here. " + Filler(52),
        Entry(1, Filler(52), 52, 0), 1},
       {"round opening bracket excludes", U" Intro here. " + Marked(U"(") + U". ", U"", 0},
