@@ -52,7 +52,7 @@ class Window1 : public fw::Window {
 
   // Closes the review window, which files answers on the result pages; the
   // review registers it when it is made, and Clear calls it before the pages
-  // go. Empty until a review is made.
+  // go. Empty until a review is made; ResetSharedState empties it again.
   static inline std::function<void()> CloseReview;
 
   // ---- Instance state ----
