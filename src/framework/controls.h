@@ -3,7 +3,7 @@
 // corner of its content area), also for controls placed inside a tab panel
 // page or a group box.
 //
-// Event callbacks (TextChange, Action, Change, MouseDown, Paint) are event
+// Event callbacks (TextChange, Action, Change, MouseDown, Hidden, Paint) are event
 // boundaries: an exception that leaves one is shown in a message box and goes
 // no further.
 #pragma once
@@ -175,6 +175,9 @@ class TextArea : public Control {
   // The keyboard asked for a context menu in the area (the Menu key or
   // Shift+F10); the key goes no further.
   std::function<void()> MenuKey;
+  // The area was hidden: by code, or with the container it lies in (a tab
+  // panel's page); not when its window is minimized or closed.
+  std::function<void()> Hidden;
   // Where the caret stands on the screen: the bottom left corner of its
   // line, in global coordinates.
   void CaretOnScreen(int* x, int* y) const;

@@ -10,7 +10,9 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "framework/canvas.h"
 #include "framework/controls.h"
@@ -273,6 +275,39 @@ TEST_F(ControlsTest, TabPanelChangeRunsForCodeAndClicks) {
   EXPECT_EQ(seen, (std::vector<int>{1, 0}));
   EXPECT_FALSE(tabs.Page(1)->isVisible() && !tabs.Page(1)->isHidden());
   EXPECT_EQ(tabs.Page(2), nullptr);
+}
+
+// Hidden runs when code hides the area or the page it lies on, while the
+// window stays on the screen; not for an area already hidden, nor when the
+// window itself goes.
+TEST_F(ControlsTest, TextAreaHiddenRunsWhenCodeOrItsPageHidesIt) {
+  fw::TabPanel tabs(win->content(), {U"Original Text", U"Results"});
+  fw::TextArea onPage(tabs.Page(0));
+  fw::TextArea beside(win->content());
+  std::vector<const fw::TextArea*> seen;
+  for (fw::TextArea* a : {&onPage, &beside}) a->Hidden = [&seen, a] { seen.push_back(a); };
+  win->Show();
+
+  const struct {
+    const char* name;
+    std::function<void()> act;
+    std::vector<const fw::TextArea*> hidden;
+  } kCases[] = {
+      {"hidden by code", [&] { beside.SetVisible(false); }, {&beside}},
+      {"hidden again", [&] { beside.SetVisible(false); }, {}},
+      {"shown again", [&] { beside.SetVisible(true); }, {}},
+      {"its page hidden by a change of tab", [&] { tabs.SetValue(1); }, {&onPage}},
+      {"its page shown again", [&] { tabs.SetValue(0); }, {}},
+      // Last: the window stays hidden, so that it goes without events once
+      // the areas are gone.
+      {"its window hidden", [&] { win->Hide(); }, {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    seen.clear();
+    c.act();
+    EXPECT_EQ(seen, c.hidden);
+  }
 }
 
 TEST_F(ControlsTest, PushButtonPushRunsItsActionAndReportsExceptions) {
