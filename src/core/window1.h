@@ -274,6 +274,9 @@ class Window1 : public fw::Window {
   void WatchAreaFocus();
   void FocusShownArea();
   bool areaFocusOwed_ = false;
+  // After every switch of the areas: the selected tab and the keyboard
+  // focus follow the area now shown in the input area's place.
+  void FollowShownArea();
 
   // The input and output areas alone: the window of programs and tests that
   // link the analysis core without the main window's own code.

@@ -729,7 +729,7 @@ TabPanel::TabPanel(QWidget* parent, const std::vector<Text>& pages) : Control(ne
   });
   QObject::connect(bar_, &QTabBar::currentChanged, bar_, [this](int index) {
     for (size_t i = 0; i < pages_.size(); ++i) pages_[i]->setVisible(static_cast<int>(i) == index);
-    if (Change) Guarded(Change);
+    if (Change && !quiet_) Guarded(Change);
   });
   Relayout();
 }
@@ -751,6 +751,12 @@ int TabPanel::Value() const { return bar_->currentIndex(); }
 void TabPanel::SetValue(int index) {
   if (index < 0 || index >= PageCount()) return;
   bar_->setCurrentIndex(index);
+}
+void TabPanel::SetValueQuietly(int index) {
+  const bool wasQuiet = quiet_;
+  quiet_ = true;
+  SetValue(index);
+  quiet_ = wasQuiet;
 }
 QTabBar* TabPanel::tabBar() const { return bar_; }
 

@@ -298,6 +298,9 @@ class TabPanel : public Control {
   // Change when the selection changes, and also when the writer clicks the
   // tab that is already selected: a click on a tab always asks for its page.
   void SetValue(int index);
+  // Selects a page as SetValue does, without raising Change: for code that
+  // has itself shown what the page stands for.
+  void SetValueQuietly(int index);
   std::function<void()> Change;
   QTabBar* tabBar() const;
 
@@ -310,6 +313,7 @@ class TabPanel : public Control {
   QTabBar* bar_;
   QWidget* frame_;
   std::vector<QWidget*> pages_;
+  bool quiet_ = false;  // a selection that raises no Change
 };
 
 }  // namespace fw

@@ -76,6 +76,15 @@ void Window1::FocusShownArea() {
   }
 }
 
+// The tab names what stands in the input area's place: "Original Text" the
+// essay, "Results" anything else. The areas are already switched, so the tab
+// is selected without running the tab-change handler again.
+void Window1::FollowShownArea() {
+  if (!TabPanel1 || !inputtext) throw fw::NilObjectException();
+  TabPanel1->SetValueQuietly(inputtext->Visible() ? 0 : 1);
+  FocusShownArea();
+}
+
 void Window1::TabPanel1_Change() {
   if (!TabPanel1) throw fw::NilObjectException();
   const int page = TabPanel1->Value();
@@ -91,7 +100,7 @@ void Window1::showinput_Action() {
   outputtext->SetVisible(false);
   inputtext->SetVisible(true);
   rejectedoutput->SetVisible(false);
-  FocusShownArea();
+  FollowShownArea();
 }
 
 void Window1::showoutput_Action() {
@@ -100,7 +109,7 @@ void Window1::showoutput_Action() {
   outputtext->SetVisible(true);
   rejectedoutput->SetVisible(false);
   inputtext->SetVisible(false);
-  FocusShownArea();
+  FollowShownArea();
 }
 
 void Window1::showRejected_Action() {
@@ -109,7 +118,7 @@ void Window1::showRejected_Action() {
   rejectedoutput->SetVisible(true);
   outputtext->SetVisible(false);
   inputtext->SetVisible(false);
-  FocusShownArea();
+  FollowShownArea();
 }
 
 void Window1::Canvas2_Paint(fw::Graphics& g) {

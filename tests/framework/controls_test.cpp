@@ -275,6 +275,17 @@ TEST_F(ControlsTest, TabPanelChangeRunsForCodeAndClicks) {
   EXPECT_EQ(seen, (std::vector<int>{1, 0}));
   EXPECT_FALSE(tabs.Page(1)->isVisible() && !tabs.Page(1)->isHidden());
   EXPECT_EQ(tabs.Page(2), nullptr);
+
+  // A quiet selection shows its page and raises nothing; the next change
+  // raises Change again.
+  tabs.SetValueQuietly(1);
+  EXPECT_EQ(tabs.Value(), 1);
+  EXPECT_FALSE(tabs.Page(1)->isHidden());
+  EXPECT_TRUE(tabs.Page(0)->isHidden());
+  tabs.SetValueQuietly(5);
+  EXPECT_EQ(tabs.Value(), 1);
+  tabs.SetValue(0);
+  EXPECT_EQ(seen, (std::vector<int>{1, 0, 0}));
 }
 
 // Hidden runs when code hides the area or the page it lies on, while the
