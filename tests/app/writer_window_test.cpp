@@ -325,6 +325,62 @@ TEST_F(WriterWindowTest, FocusFollowsTheAreaShownInTheInputAreasPlace) {
   }
 }
 
+// Focus the writer put on another control of the window stays there when
+// the program hides an area: a click on Next pages on from the Next button,
+// and a click into the status line during a run holds.
+TEST_F(WriterWindowTest, AControlTheWriterFocusesKeepsTheFocus) {
+  using T = WriterWindowTest;
+  const struct {
+    const char* name;
+    std::function<void(T&)> act;  // from the essay, with the focus in it
+    std::function<QWidget*(T&)> focusAfter;
+  } kCases[] = {
+      {"Next clicked on the Original Text tab after a run",
+       [](T& t) {
+         ASSERT_TRUE(fw::ChooseMenuItem(U"ProcessAllIssues"));
+         ASSERT_TRUE(t.RunUntilEnd(Ends::Timer1));
+         t.ClickTab(0);
+         QTest::mouseClick(t.w->NextButton->widget(), Qt::LeftButton);
+         ASSERT_TRUE(t.w->outputtext->widget()->isVisible());
+       },
+       [](T& t) -> QWidget* { return t.w->NextButton->widget(); }},
+      {"the status line clicked during a full run, then the run chosen again",
+       [](T& t) {
+         ASSERT_TRUE(fw::ChooseMenuItem(U"ProcessAllIssues"));
+         fw::testing::Advance(3000);
+         QTest::mouseClick(t.w->ProcessingText->edit()->viewport(), Qt::LeftButton);
+         ASSERT_TRUE(fw::ChooseMenuItem(U"ProcessAllIssues"));
+         ASSERT_TRUE(t.w->Timer1.Enabled());
+       },
+       [](T& t) -> QWidget* { return t.w->ProcessingText->edit(); }},
+      // The report hides both areas: the focus owed to the area shown next
+      // is the writer's own once they have put it somewhere.
+      {"the status line clicked during a final report, then Original Text clicked",
+       [](T& t) {
+         fw::ChooseMenuItem(U"AnalyzeFinalReportDraft");  // the command answers false
+         fw::testing::Advance(3000);
+         ASSERT_FALSE(t.w->outputtext->widget()->isVisible());
+         QTest::mouseClick(t.w->ProcessingText->edit()->viewport(), Qt::LeftButton);
+         t.ClickTab(0);
+         ASSERT_TRUE(t.w->inputtext->widget()->isVisible());
+         ASSERT_TRUE(t.w->Timer2.Enabled());
+       },
+       [](T& t) -> QWidget* { return t.w->ProcessingText->edit(); }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    FocusInputArea(w);
+    ClickTab(0);
+    w->inputtext->SetText(kEssay);
+    c.act(*this);
+    EXPECT_EQ(Focus(), c.focusAfter(*this));
+    commands::StopEveryWorker(*w);
+    for (fw::Timer* t : {&w->Timer1, &w->Timer2, &w->Timer3, &w->Timer4}) t->SetMode(fw::Timer::Mode::Off);
+    w->ProcessingText->SetVisible(false);
+    fw::testing::ClearMessages();
+  }
+}
+
 // Keys typed during a single check's pause arrive, once the check's command
 // has returned, in the output area that then stands in the input area's
 // place, never in the status line.

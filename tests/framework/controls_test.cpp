@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -318,6 +319,56 @@ TEST_F(ControlsTest, TextAreaHiddenRunsWhenCodeOrItsPageHidesIt) {
     seen.clear();
     c.act();
     EXPECT_EQ(seen, c.hidden);
+  }
+}
+
+// The part of a text area that the window shows: a window smaller than the
+// area cuts it. The keyboard's menu asks whether the caret's line lies in
+// that part, and where the part begins.
+TEST_F(ControlsTest, TextAreaVisiblePartIsCutByASmallerWindow) {
+  win->SetSize(400, 300);
+  win->Show();
+  Text text;
+  for (int i = 0; i < 200; ++i) text += U"Line " + fw::Str(static_cast<int64_t>(i)) + U"\n";
+  const struct {
+    const char* name;
+    QRect area;  // in the window's content area of 400 x 300
+    bool caretBelowTheWindow;  // else on the first line
+    bool inView;
+    bool cutAtTopLeft;  // the visible part begins at the window's top left
+  } kCases[] = {
+      {"inside the window", {10, 10, 300, 200}, false, true, false},
+      {"past the window's bottom, caret on the first line", {10, 10, 300, 600}, false, true, false},
+      {"past the window's bottom, caret below it", {10, 10, 300, 600}, true, false, false},
+      {"past the window's top left, caret on the first line", {-100, -100, 300, 300}, false, false, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    fw::TextArea a(win->content());
+    a.SetText(text);
+    a.SetGeometry(c.area.x(), c.area.y(), c.area.width(), c.area.height());
+    a.SetVisible(true);
+    QCoreApplication::processEvents();
+    QTextEdit* e = a.edit();
+    QTextCursor caret(e->document());
+    if (c.caretBelowTheWindow) {
+      // The first line that lies in the area but below the window's bottom.
+      for (int line = 0; line < 200; ++line) {
+        caret.setPosition(e->document()->findBlockByNumber(line).position());
+        e->setTextCursor(caret);
+        if (e->viewport()->mapTo(win->content(), e->cursorRect().topLeft()).y() > 300) break;
+      }
+    }
+    e->setTextCursor(caret);
+    ASSERT_TRUE(e->viewport()->rect().contains(e->cursorRect()));
+
+    EXPECT_EQ(a.CaretInView(), c.inView);
+    int x = 0, y = 0;
+    a.VisibleTopLeftOnScreen(&x, &y);
+    const QPoint expected = c.cutAtTopLeft ? win->content()->mapToGlobal(QPoint(0, 0))
+                                           : e->viewport()->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(QPoint(x, y), expected);
+    delete e;  // the area goes before its wrapper
   }
 }
 

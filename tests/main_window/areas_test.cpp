@@ -192,6 +192,31 @@ TEST_F(MainWindowTest, ContextualClickPopsUpACopyOfTheEditMenu) {
   EXPECT_TRUE(fw::testing::Messages().empty());
 }
 
+// The keyboard's request for a context menu, which the platform sends before
+// the Menu key: only the input area, whose Menu-key handler opens the copy of
+// the Edit menu, drops it; the other areas keep the platform's own menu.
+TEST_F(MainWindowTest, KeyboardMenuRequestKeepsThePlatformsMenuOutsideTheInputArea) {
+  const struct {
+    const char* name;
+    fw::TextArea* Window1::*area;
+  } kCases[] = {
+      {"output area", &Window1::outputtext},
+      {"status line", &Window1::ProcessingText},
+  };
+  w->TabPanel1->SetValue(1);
+  w->ProcessingText->SetVisible(true);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    QTextEdit* e = (w->*c.area)->edit();
+    ASSERT_TRUE(e->isVisible());
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0), e->viewport()->mapToGlobal(QPoint(0, 0)));
+    QApplication::sendEvent(e, &request);
+    EXPECT_EQ(ToolkitMenusShown(), 1);
+    EXPECT_TRUE(fw::testing::PoppedUpMenus().empty());
+    while (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+  }
+}
+
 TEST_F(MainWindowTest, HiddenButtonsThatNothingPresses) {
   w->inputtext->SetText(U"Alpha beta.");
   w->ShowFile->Push();
