@@ -3,9 +3,9 @@
 // corner of its content area), also for controls placed inside a tab panel
 // page or a group box.
 //
-// Event callbacks (TextChange, Action, Change, MouseDown, Hidden, Paint) are event
-// boundaries: an exception that leaves one is shown in a message box and goes
-// no further.
+// Event callbacks (TextChange, Action, Change, MouseDown, MenuKey, Hidden,
+// Paint) are event boundaries: an exception that leaves one is shown in a
+// message box and goes no further.
 #pragma once
 
 #include <cstdint>
