@@ -103,7 +103,7 @@ void Window1::goresults() {
   outputtext->SetWidth(inputtext->Width());
   outputtext->SetVisible(true);
   inputtext->SetVisible(false);
-  FocusShownArea();
+  FollowShownArea();
 }
 
 void Window1::Bolding() {

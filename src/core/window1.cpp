@@ -19,4 +19,5 @@ void Window1::ResetSharedState() {
   singlePageProcessEB = false;
   FrequencyBool = false;
   QFResultTxt.clear();
+  CloseReview = nullptr;
 }

@@ -52,7 +52,7 @@ class Window1 : public fw::Window {
 
   // Closes the review window, which files answers on the result pages; the
   // review registers it when it is made, and Clear calls it before the pages
-  // go. Empty until a review is made.
+  // go. Empty until a review is made; ResetSharedState empties it again.
   static inline std::function<void()> CloseReview;
 
   // ---- Instance state ----
@@ -274,6 +274,9 @@ class Window1 : public fw::Window {
   void WatchAreaFocus();
   void FocusShownArea();
   bool areaFocusOwed_ = false;
+  // After every switch of the areas: the selected tab and the keyboard
+  // focus follow the area now shown in the input area's place.
+  void FollowShownArea();
 
   // The input and output areas alone: the window of programs and tests that
   // link the analysis core without the main window's own code.

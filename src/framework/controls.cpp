@@ -235,6 +235,21 @@ class MenuKeyFilter : public QObject {
   std::function<void()> fn_;
 };
 
+// Hands the hiding of a text area to its Hidden: hidden by code or by its
+// container, while its window stays open on the screen.
+class HideFilter : public QObject {
+ public:
+  HideFilter(QObject* parent, std::function<void()> fn) : QObject(parent), fn_(std::move(fn)) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Hide && !e->spontaneous() && static_cast<QWidget*>(o)->window()->isVisible())
+      fn_();
+    return false;
+  }
+
+ private:
+  std::function<void()> fn_;
+};
+
 bool DeliverMouseDown(const std::function<bool(int, int)>& cb, QMouseEvent* e) {
   if (!cb) return false;
   bool taken = false;
@@ -267,6 +282,9 @@ TextArea::TextArea(QWidget* parent) : Control(new QTextEdit(parent)) {
       new MouseFilter(e, [this](QMouseEvent* ev) { return DeliverMouseDown(MouseDown, ev); }));
   e->installEventFilter(new MenuKeyFilter(
       e, [this] { return static_cast<bool>(MenuKey); }, [this] { Guarded(MenuKey); }));
+  e->installEventFilter(new HideFilter(e, [this] {
+    if (Hidden) Guarded(Hidden);
+  }));
   defaultTabStops_ = e->tabStopDistance();
 }
 
@@ -711,7 +729,7 @@ TabPanel::TabPanel(QWidget* parent, const std::vector<Text>& pages) : Control(ne
   });
   QObject::connect(bar_, &QTabBar::currentChanged, bar_, [this](int index) {
     for (size_t i = 0; i < pages_.size(); ++i) pages_[i]->setVisible(static_cast<int>(i) == index);
-    if (Change) Guarded(Change);
+    if (Change && !quiet_) Guarded(Change);
   });
   Relayout();
 }
@@ -733,6 +751,12 @@ int TabPanel::Value() const { return bar_->currentIndex(); }
 void TabPanel::SetValue(int index) {
   if (index < 0 || index >= PageCount()) return;
   bar_->setCurrentIndex(index);
+}
+void TabPanel::SetValueQuietly(int index) {
+  const bool wasQuiet = quiet_;
+  quiet_ = true;
+  SetValue(index);
+  quiet_ = wasQuiet;
 }
 QTabBar* TabPanel::tabBar() const { return bar_; }
 

@@ -3,9 +3,9 @@
 // corner of its content area), also for controls placed inside a tab panel
 // page or a group box.
 //
-// Event callbacks (TextChange, Action, Change, MouseDown, Paint) are event
-// boundaries: an exception that leaves one is shown in a message box and goes
-// no further.
+// Event callbacks (TextChange, Action, Change, MouseDown, MenuKey, Hidden,
+// Paint) are event boundaries: an exception that leaves one is shown in a
+// message box and goes no further.
 #pragma once
 
 #include <cstdint>
@@ -175,6 +175,9 @@ class TextArea : public Control {
   // The keyboard asked for a context menu in the area (the Menu key or
   // Shift+F10); the key goes no further.
   std::function<void()> MenuKey;
+  // The area was hidden: by code, or with the container it lies in (a tab
+  // panel's page); not when its window is minimized or closed.
+  std::function<void()> Hidden;
   // Where the caret stands on the screen: the bottom left corner of its
   // line, in global coordinates.
   void CaretOnScreen(int* x, int* y) const;
@@ -295,6 +298,9 @@ class TabPanel : public Control {
   // Change when the selection changes, and also when the writer clicks the
   // tab that is already selected: a click on a tab always asks for its page.
   void SetValue(int index);
+  // Selects a page as SetValue does, without raising Change: for code that
+  // has itself shown what the page stands for.
+  void SetValueQuietly(int index);
   std::function<void()> Change;
   QTabBar* tabBar() const;
 
@@ -307,6 +313,7 @@ class TabPanel : public Control {
   QTabBar* bar_;
   QWidget* frame_;
   std::vector<QWidget*> pages_;
+  bool quiet_ = false;  // a selection that raises no Change
 };
 
 }  // namespace fw

@@ -2,12 +2,9 @@
 // the hidden show buttons, the "Paste Text Here" placeholder, and the hidden
 // buttons that nothing presses.
 #include <QApplication>
-#include <QEvent>
 #include <QWidget>
 
-#include <functional>
 #include <initializer_list>
-#include <utility>
 
 #include "core/window1.h"
 #include "framework/canvas.h"
@@ -36,28 +33,6 @@ void CoverInput(fw::TextArea* area, const fw::TextArea* input) {
 
 }  // namespace
 
-namespace {
-
-// Hands the hiding of a watched widget to a function: hides by code and by
-// its container (the tab panel's page), not those of a minimized or closed
-// window.
-class HideFilter : public QObject {
- public:
-  HideFilter(QObject* parent, std::function<void(QWidget*)> fn) : QObject(parent), fn_(std::move(fn)) {}
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Hide && !e->spontaneous()) {
-      auto* w = static_cast<QWidget*>(o);
-      if (w->window()->isVisible()) fn_(w);
-    }
-    return false;
-  }
-
- private:
-  std::function<void(QWidget*)> fn_;
-};
-
-}  // namespace
-
 // Qt hands the focus of a control that is hidden to the next control in the
 // tab order, which from the areas is the status line; while the window is
 // inactive it hands nothing on, and gives the next control the focus when
@@ -69,16 +44,18 @@ class HideFilter : public QObject {
 // areas gives it to the area it shows. The window's own focus widget is
 // kept whether or not the window is active, so both cases go the same way.
 void Window1::WatchAreaFocus() {
-  // The watchers live as long as the window's content, which outlives this
-  // object while the window is taken down: they act for the open window only.
-  auto* filter = new HideFilter(content(), [this](QWidget* hidden) {
-    if (Existing() != this || hidden->window()->focusWidget() != hidden) return;
-    areaFocusOwed_ = true;
-    FocusShownArea();
-    if (areaFocusOwed_) content()->setFocus(Qt::OtherFocusReason);
-  });
-  for (fw::TextArea* a : {inputtext, outputtext, rejectedoutput})
-    if (a) a->widget()->installEventFilter(filter);
+  // The areas outlive this object while the window is taken down: their
+  // watchers act for the open window only.
+  for (fw::TextArea* a : {inputtext, outputtext, rejectedoutput}) {
+    if (!a) continue;
+    a->Hidden = [this, a] {
+      QWidget* hidden = a->widget();
+      if (Existing() != this || hidden->window()->focusWidget() != hidden) return;
+      areaFocusOwed_ = true;
+      FocusShownArea();
+      if (areaFocusOwed_) content()->setFocus(Qt::OtherFocusReason);
+    };
+  }
   // The writer who puts the focus on a control of the window while it is
   // owed (the status line, say) keeps it there.
   QObject::connect(qApp, &QApplication::focusChanged, content(), [this](QWidget*, QWidget* now) {
@@ -99,6 +76,15 @@ void Window1::FocusShownArea() {
   }
 }
 
+// The tab names what stands in the input area's place: "Original Text" the
+// essay, "Results" anything else. The areas are already switched, so the tab
+// is selected without running the tab-change handler again.
+void Window1::FollowShownArea() {
+  if (!TabPanel1 || !inputtext) throw fw::NilObjectException();
+  TabPanel1->SetValueQuietly(inputtext->Visible() ? 0 : 1);
+  FocusShownArea();
+}
+
 void Window1::TabPanel1_Change() {
   if (!TabPanel1) throw fw::NilObjectException();
   const int page = TabPanel1->Value();
@@ -114,7 +100,7 @@ void Window1::showinput_Action() {
   outputtext->SetVisible(false);
   inputtext->SetVisible(true);
   rejectedoutput->SetVisible(false);
-  FocusShownArea();
+  FollowShownArea();
 }
 
 void Window1::showoutput_Action() {
@@ -123,7 +109,7 @@ void Window1::showoutput_Action() {
   outputtext->SetVisible(true);
   rejectedoutput->SetVisible(false);
   inputtext->SetVisible(false);
-  FocusShownArea();
+  FollowShownArea();
 }
 
 void Window1::showRejected_Action() {
@@ -132,7 +118,7 @@ void Window1::showRejected_Action() {
   rejectedoutput->SetVisible(true);
   outputtext->SetVisible(false);
   inputtext->SetVisible(false);
-  FocusShownArea();
+  FollowShownArea();
 }
 
 void Window1::Canvas2_Paint(fw::Graphics& g) {

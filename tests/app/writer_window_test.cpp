@@ -143,6 +143,35 @@ class WriterWindowTest : public AppTest {
     Activate(w);
   }
 
+  // The timer whose action ends a run: the run has ended once it has shown
+  // the run's result.
+  enum class Ends { Never, Timer1, Timer2, Timer3, Timer4 };
+  bool Ended(Ends e) const {
+    switch (e) {
+      case Ends::Never: return true;
+      case Ends::Timer1: return !w->Timer1.Enabled();
+      case Ends::Timer2: return !w->Timer2.Enabled();
+      case Ends::Timer3: return w->Timer3.GetMode() == fw::Timer::Mode::Off;
+      case Ends::Timer4: return !w->Timer4.Enabled();
+    }
+    return true;
+  }
+  bool RunUntilEnd(Ends e) {
+    return fw::testing::RunUntil([&] { return Ended(e); }, 120000);
+  }
+
+  // A run chosen from its menu item; while it goes on, the writer clicks
+  // "Original Text" and finds the essay there; then the run ends.
+  void OriginalTextClickedDuring(const char32_t* item, Ends ends) {
+    fw::ChooseMenuItem(item);  // the final report's command answers false
+    fw::testing::Advance(3000);
+    ASSERT_FALSE(Ended(ends));
+    ClickTab(0);
+    ASSERT_EQ(w->TabPanel1->Value(), 0);
+    ASSERT_TRUE(w->inputtext->widget()->isVisible());
+    ASSERT_TRUE(RunUntilEnd(ends));
+  }
+
   Window1* w = nullptr;
 };
 
@@ -296,6 +325,62 @@ TEST_F(WriterWindowTest, FocusFollowsTheAreaShownInTheInputAreasPlace) {
   }
 }
 
+// Focus the writer put on another control of the window stays there when
+// the program hides an area: a click on Next pages on from the Next button,
+// and a click into the status line during a run holds.
+TEST_F(WriterWindowTest, AControlTheWriterFocusesKeepsTheFocus) {
+  using T = WriterWindowTest;
+  const struct {
+    const char* name;
+    std::function<void(T&)> act;  // from the essay, with the focus in it
+    std::function<QWidget*(T&)> focusAfter;
+  } kCases[] = {
+      {"Next clicked on the Original Text tab after a run",
+       [](T& t) {
+         ASSERT_TRUE(fw::ChooseMenuItem(U"ProcessAllIssues"));
+         ASSERT_TRUE(t.RunUntilEnd(Ends::Timer1));
+         t.ClickTab(0);
+         QTest::mouseClick(t.w->NextButton->widget(), Qt::LeftButton);
+         ASSERT_TRUE(t.w->outputtext->widget()->isVisible());
+       },
+       [](T& t) -> QWidget* { return t.w->NextButton->widget(); }},
+      {"the status line clicked during a full run, then the run chosen again",
+       [](T& t) {
+         ASSERT_TRUE(fw::ChooseMenuItem(U"ProcessAllIssues"));
+         fw::testing::Advance(3000);
+         QTest::mouseClick(t.w->ProcessingText->edit()->viewport(), Qt::LeftButton);
+         ASSERT_TRUE(fw::ChooseMenuItem(U"ProcessAllIssues"));
+         ASSERT_TRUE(t.w->Timer1.Enabled());
+       },
+       [](T& t) -> QWidget* { return t.w->ProcessingText->edit(); }},
+      // The report hides both areas: the focus owed to the area shown next
+      // is the writer's own once they have put it somewhere.
+      {"the status line clicked during a final report, then Original Text clicked",
+       [](T& t) {
+         fw::ChooseMenuItem(U"AnalyzeFinalReportDraft");  // the command answers false
+         fw::testing::Advance(3000);
+         ASSERT_FALSE(t.w->outputtext->widget()->isVisible());
+         QTest::mouseClick(t.w->ProcessingText->edit()->viewport(), Qt::LeftButton);
+         t.ClickTab(0);
+         ASSERT_TRUE(t.w->inputtext->widget()->isVisible());
+         ASSERT_TRUE(t.w->Timer2.Enabled());
+       },
+       [](T& t) -> QWidget* { return t.w->ProcessingText->edit(); }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    FocusInputArea(w);
+    ClickTab(0);
+    w->inputtext->SetText(kEssay);
+    c.act(*this);
+    EXPECT_EQ(Focus(), c.focusAfter(*this));
+    commands::StopEveryWorker(*w);
+    for (fw::Timer* t : {&w->Timer1, &w->Timer2, &w->Timer3, &w->Timer4}) t->SetMode(fw::Timer::Mode::Off);
+    w->ProcessingText->SetVisible(false);
+    fw::testing::ClearMessages();
+  }
+}
+
 // Keys typed during a single check's pause arrive, once the check's command
 // has returned, in the output area that then stands in the input area's
 // place, never in the status line.
@@ -411,12 +496,88 @@ TEST_F(WriterWindowTest, KeyboardMenuOpensInViewWhenTheCaretIsNot) {
   }
 }
 
+// ---- The selected tab names what stands in the input area's place ----
+
+// Whatever shows a page, a check's answer or a report in the essay's place
+// selects "Results", and whatever shows the essay "Original Text": the
+// writer who looked at the essay during a run finds its result under
+// "Results", and what they type goes into the area they see.
+TEST_F(WriterWindowTest, TheSelectedTabNamesTheAreaShown) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString file = dir.filePath("more.txt");
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("More text.");
+  }
+  using T = WriterWindowTest;
+  const struct {
+    const char* name;
+    std::function<void(T&)> act;  // from the essay, shown under "Original Text"
+    int tab;                      // the tab selected afterwards
+  } kCases[] = {
+      {"full run", [](T& t) { t.OriginalTextClickedDuring(U"ProcessAllIssues", Ends::Timer1); }, 1},
+      {"single-page run",
+       [](T& t) { t.OriginalTextClickedDuring(U"AnalyzeProcessEverythingsinglepage", Ends::Timer1); }, 1},
+      {"frequency report", [](T& t) { t.OriginalTextClickedDuring(U"AnalyzeQuilloraFrequenciesQF", Ends::Timer1); },
+       1},
+      {"paragraph group", [](T& t) { t.OriginalTextClickedDuring(U"CheckAllParagraphAnalyze", Ends::Timer4); }, 1},
+      {"single check", [](T& t) { t.OriginalTextClickedDuring(U"AnalyzeSentenceLength", Ends::Timer3); }, 1},
+      {"final report", [](T& t) { t.OriginalTextClickedDuring(U"AnalyzeFinalReportDraft", Ends::Timer2); }, 1},
+      {"power-words report", [](T& t) { t.w->power_words->Push(); }, 1},
+      {"openings and endings report", [](T& t) { t.w->PushButton7->Push(); }, 1},
+      {"Options > Next after a run, from the essay",
+       [](T& t) {
+         ASSERT_TRUE(fw::ChooseMenuItem(U"ProcessAllIssues"));
+         ASSERT_TRUE(t.RunUntilEnd(Ends::Timer1));
+         t.ClickTab(0);
+         ASSERT_TRUE(fw::ChooseMenuItem(U"nextbtn"));
+       },
+       1},
+      {"Clear from the results",
+       [](T& t) {
+         t.ClickTab(1);
+         ASSERT_TRUE(fw::ChooseMenuItem(U"cleartextbtn"));
+       },
+       0},
+      {"Open from the results",
+       [&](T& t) {
+         t.ClickTab(1);
+         fw::testing::QueueOpenFileResult({file});
+         ASSERT_TRUE(fw::ChooseMenuItem(U"OpenFile"));
+       },
+       1},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    FocusInputArea(w);
+    ClickTab(0);
+    w->inputtext->SetText(kEssay);
+    c.act(*this);
+    if (FinalDraftWindow* review = FinalDraftWindow::Existing()) review->Close();
+    Activate(w);
+    fw::testing::ClearMessages();
+
+    EXPECT_EQ(w->TabPanel1->Value(), c.tab);
+    EXPECT_EQ(w->inputtext->widget()->isVisible(), c.tab == 0);
+    EXPECT_EQ(w->outputtext->widget()->isVisible(), c.tab == 1);
+    fw::TextArea* shown = c.tab == 0 ? w->inputtext : w->outputtext;
+    fw::TextArea* other = c.tab == 0 ? w->outputtext : w->inputtext;
+    ASSERT_EQ(Focus(), shown->edit());
+    const Text before = shown->GetText(), otherBefore = other->GetText();
+    Key(Qt::Key_Home, Qt::ControlModifier);
+    Key(Qt::Key_Q);
+    EXPECT_EQ(shown->GetText(), U"q" + before);
+    EXPECT_EQ(other->GetText(), otherBefore);
+  }
+}
+
 // ---- A click on a tab shows its page, selected or not ----
 
 TEST_F(WriterWindowTest, AClickOnATabShowsItsPageAfterEveryKindOfRun) {
   // Each run is started from its menu item and waited for until its timer
   // has shown its end.
-  enum class Ends { Never, Timer1, Timer2, Timer3, Timer4 };
   const struct {
     const char* name;
     const char32_t* item;  // none for "no run"
@@ -425,22 +586,12 @@ TEST_F(WriterWindowTest, AClickOnATabShowsItsPageAfterEveryKindOfRun) {
   } kRuns[] = {
       {"no run", nullptr, Ends::Never, false},
       {"full run", U"ProcessAllIssues", Ends::Timer1, false},
-      {"full run, then a page turned on the Original Text tab", U"ProcessAllIssues", Ends::Timer1, true},
+      {"full run, then a page turned from the Original Text tab", U"ProcessAllIssues", Ends::Timer1, true},
       {"single page", U"AnalyzeProcessEverythingsinglepage", Ends::Timer1, false},
       {"frequencies", U"AnalyzeQuilloraFrequenciesQF", Ends::Timer1, false},
       {"sentence group", U"CheckAllSentenceAnalyze", Ends::Timer4, false},
       {"single check", U"AnalyzeSentenceLength", Ends::Timer3, false},
       {"final report", U"AnalyzeFinalReportDraft", Ends::Timer2, false},
-  };
-  const auto ended = [&](Ends e) {
-    switch (e) {
-      case Ends::Never: return true;
-      case Ends::Timer1: return !w->Timer1.Enabled();
-      case Ends::Timer2: return !w->Timer2.Enabled();
-      case Ends::Timer3: return w->Timer3.GetMode() == fw::Timer::Mode::Off;
-      case Ends::Timer4: return !w->Timer4.Enabled();
-    }
-    return true;
   };
   for (const auto& r : kRuns) {
     for (const int tab : {0, 1}) {
@@ -448,13 +599,13 @@ TEST_F(WriterWindowTest, AClickOnATabShowsItsPageAfterEveryKindOfRun) {
       FocusInputArea(w);
       w->inputtext->SetText(kEssay);
       if (r.item) fw::ChooseMenuItem(r.item);  // the final report's command answers false
-      ASSERT_TRUE(fw::testing::RunUntil([&] { return ended(r.ends); }, 120000));
+      ASSERT_TRUE(RunUntilEnd(r.ends));
       if (FinalDraftWindow* review = FinalDraftWindow::Existing()) review->Close();
       if (r.pageTurnedOnOriginalText) {
         ClickTab(0);
         QTest::mouseClick(w->NextButton->widget(), Qt::LeftButton);
-        // The page is shown in the input area's place under "Original Text".
-        ASSERT_EQ(w->TabPanel1->Value(), 0);
+        // The page is shown in the input area's place, under "Results".
+        ASSERT_EQ(w->TabPanel1->Value(), 1);
         ASSERT_TRUE(w->outputtext->widget()->isVisible());
       }
       fw::testing::ClearMessages();

@@ -141,6 +141,8 @@ TEST_F(CoreTest, SingleCheckWorksOnLastRunsText) {
 }
 
 TEST(SharedState, StartUpValues) {
+  // What a review built by an earlier test leaves behind.
+  Window1::CloseReview = [] {};
   Window1::ResetSharedState();
   EXPECT_EQ(Window1::workingtext, U"");
   EXPECT_EQ(Window1::singleMethodOutput, U"");
@@ -152,6 +154,7 @@ TEST(SharedState, StartUpValues) {
   EXPECT_FALSE(Window1::singleMethodCalled);
   EXPECT_FALSE(Window1::singlePageProcessEB);
   EXPECT_FALSE(Window1::FrequencyBool);
+  EXPECT_FALSE(Window1::CloseReview);
 }
 
 TEST(TextModel, Helpers) {

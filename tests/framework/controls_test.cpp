@@ -7,10 +7,13 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "framework/canvas.h"
 #include "framework/controls.h"
@@ -273,6 +276,100 @@ TEST_F(ControlsTest, TabPanelChangeRunsForCodeAndClicks) {
   EXPECT_EQ(seen, (std::vector<int>{1, 0}));
   EXPECT_FALSE(tabs.Page(1)->isVisible() && !tabs.Page(1)->isHidden());
   EXPECT_EQ(tabs.Page(2), nullptr);
+
+  // A quiet selection shows its page and raises nothing; the next change
+  // raises Change again.
+  tabs.SetValueQuietly(1);
+  EXPECT_EQ(tabs.Value(), 1);
+  EXPECT_FALSE(tabs.Page(1)->isHidden());
+  EXPECT_TRUE(tabs.Page(0)->isHidden());
+  tabs.SetValueQuietly(5);
+  EXPECT_EQ(tabs.Value(), 1);
+  tabs.SetValue(0);
+  EXPECT_EQ(seen, (std::vector<int>{1, 0, 0}));
+}
+
+// Hidden runs when code hides the area or the page it lies on, while the
+// window stays on the screen; not for an area already hidden, nor when the
+// window itself goes.
+TEST_F(ControlsTest, TextAreaHiddenRunsWhenCodeOrItsPageHidesIt) {
+  fw::TabPanel tabs(win->content(), {U"Original Text", U"Results"});
+  fw::TextArea onPage(tabs.Page(0));
+  fw::TextArea beside(win->content());
+  std::vector<const fw::TextArea*> seen;
+  for (fw::TextArea* a : {&onPage, &beside}) a->Hidden = [&seen, a] { seen.push_back(a); };
+  win->Show();
+
+  const struct {
+    const char* name;
+    std::function<void()> act;
+    std::vector<const fw::TextArea*> hidden;
+  } kCases[] = {
+      {"hidden by code", [&] { beside.SetVisible(false); }, {&beside}},
+      {"hidden again", [&] { beside.SetVisible(false); }, {}},
+      {"shown again", [&] { beside.SetVisible(true); }, {}},
+      {"its page hidden by a change of tab", [&] { tabs.SetValue(1); }, {&onPage}},
+      {"its page shown again", [&] { tabs.SetValue(0); }, {}},
+      // Last: the window stays hidden, so that it goes without events once
+      // the areas are gone.
+      {"its window hidden", [&] { win->Hide(); }, {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    seen.clear();
+    c.act();
+    EXPECT_EQ(seen, c.hidden);
+  }
+}
+
+// The part of a text area that the window shows: a window smaller than the
+// area cuts it. The keyboard's menu asks whether the caret's line lies in
+// that part, and where the part begins.
+TEST_F(ControlsTest, TextAreaVisiblePartIsCutByASmallerWindow) {
+  win->SetSize(400, 300);
+  win->Show();
+  Text text;
+  for (int i = 0; i < 200; ++i) text += U"Line " + fw::Str(static_cast<int64_t>(i)) + U"\n";
+  const struct {
+    const char* name;
+    QRect area;  // in the window's content area of 400 x 300
+    bool caretBelowTheWindow;  // else on the first line
+    bool inView;
+    bool cutAtTopLeft;  // the visible part begins at the window's top left
+  } kCases[] = {
+      {"inside the window", {10, 10, 300, 200}, false, true, false},
+      {"past the window's bottom, caret on the first line", {10, 10, 300, 600}, false, true, false},
+      {"past the window's bottom, caret below it", {10, 10, 300, 600}, true, false, false},
+      {"past the window's top left, caret on the first line", {-100, -100, 300, 300}, false, false, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    fw::TextArea a(win->content());
+    a.SetText(text);
+    a.SetGeometry(c.area.x(), c.area.y(), c.area.width(), c.area.height());
+    a.SetVisible(true);
+    QCoreApplication::processEvents();
+    QTextEdit* e = a.edit();
+    QTextCursor caret(e->document());
+    if (c.caretBelowTheWindow) {
+      // The first line that lies in the area but below the window's bottom.
+      for (int line = 0; line < 200; ++line) {
+        caret.setPosition(e->document()->findBlockByNumber(line).position());
+        e->setTextCursor(caret);
+        if (e->viewport()->mapTo(win->content(), e->cursorRect().topLeft()).y() > 300) break;
+      }
+    }
+    e->setTextCursor(caret);
+    ASSERT_TRUE(e->viewport()->rect().contains(e->cursorRect()));
+
+    EXPECT_EQ(a.CaretInView(), c.inView);
+    int x = 0, y = 0;
+    a.VisibleTopLeftOnScreen(&x, &y);
+    const QPoint expected = c.cutAtTopLeft ? win->content()->mapToGlobal(QPoint(0, 0))
+                                           : e->viewport()->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(QPoint(x, y), expected);
+    delete e;  // the area goes before its wrapper
+  }
 }
 
 TEST_F(ControlsTest, PushButtonPushRunsItsActionAndReportsExceptions) {

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QTextEdit>
 
+#include <functional>
+
 #include "main_window_fixture.h"
 
 namespace {
@@ -53,6 +55,61 @@ TEST_F(MainWindowTest, RejectionPileTakesTheInputPlace) {
   w->showinput->Push();
   EXPECT_FALSE(w->rejectedoutput->Visible());
   EXPECT_TRUE(w->inputtext->Visible());
+}
+
+// Every switch of the areas selects the tab that names the area now shown
+// in the input area's place ("Original Text" the essay, "Results" anything
+// else), and runs no tab change of its own: the areas are already switched.
+TEST_F(MainWindowTest, EverySwitchSelectsTheTabOfTheAreaShown) {
+  const struct {
+    const char* name;
+    int from;  // the tab selected before
+    std::function<void()> act;
+    fw::TextArea* Window1::*shown;
+    int tab;
+  } kCases[] = {
+      {"a result rendered over the essay", 0,
+       [&] {
+         w->outputtext->SetText(U"^Quillora: A page^");
+         w->goresults();
+       },
+       &Window1::outputtext, 1},
+      {"a hidden button that renders", 0, [&] { w->PushButton1->Push(); }, &Window1::outputtext, 1},
+      {"a page turned", 0,
+       [&] {
+         ThreePages();
+         w->NextButton->Push();
+       },
+       &Window1::outputtext, 1},
+      {"the output shown by its button", 0, [&] { w->showoutput->Push(); }, &Window1::outputtext, 1},
+      {"the rejected items shown", 0, [&] { w->showRejected->Push(); }, &Window1::rejectedoutput, 1},
+      {"the essay shown by its button", 1, [&] { w->showinput->Push(); }, &Window1::inputtext, 0},
+      {"the essay shown after the rejected items", 1,
+       [&] {
+         w->showRejected->Push();
+         w->showinput->Push();
+       },
+       &Window1::inputtext, 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    w->inputtext->SetText(U"My essay.");
+    w->TabPanel1->SetValue(c.from);
+    int changes = 0;
+    const std::function<void()> handler = w->TabPanel1->Change;
+    w->TabPanel1->Change = [&] {
+      ++changes;
+      handler();
+    };
+    c.act();
+    w->TabPanel1->Change = handler;
+
+    EXPECT_EQ(w->TabPanel1->Value(), c.tab);
+    EXPECT_EQ(changes, 0);
+    for (fw::TextArea* area : {w->inputtext, w->outputtext, w->rejectedoutput})
+      EXPECT_EQ(area->widget()->isVisible(), area == w->*c.shown) << area->widget()->objectName().toStdString();
+    EXPECT_EQ(w->inputtext->GetText(), U"My essay.");
+  }
 }
 
 TEST_F(MainWindowTest, PlaceholderFollowsTheInputText) {
@@ -133,6 +190,31 @@ TEST_F(MainWindowTest, ContextualClickPopsUpACopyOfTheEditMenu) {
   EXPECT_EQ(fw::testing::PoppedUpMenus().size(), 2u);
   EXPECT_EQ(w->GetMenuBar()->FindItem(U"EditMenu")->Count(), 8);
   EXPECT_TRUE(fw::testing::Messages().empty());
+}
+
+// The keyboard's request for a context menu, which the platform sends before
+// the Menu key: only the input area, whose Menu-key handler opens the copy of
+// the Edit menu, drops it; the other areas keep the platform's own menu.
+TEST_F(MainWindowTest, KeyboardMenuRequestKeepsThePlatformsMenuOutsideTheInputArea) {
+  const struct {
+    const char* name;
+    fw::TextArea* Window1::*area;
+  } kCases[] = {
+      {"output area", &Window1::outputtext},
+      {"status line", &Window1::ProcessingText},
+  };
+  w->TabPanel1->SetValue(1);
+  w->ProcessingText->SetVisible(true);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    QTextEdit* e = (w->*c.area)->edit();
+    ASSERT_TRUE(e->isVisible());
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0), e->viewport()->mapToGlobal(QPoint(0, 0)));
+    QApplication::sendEvent(e, &request);
+    EXPECT_EQ(ToolkitMenusShown(), 1);
+    EXPECT_TRUE(fw::testing::PoppedUpMenus().empty());
+    while (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+  }
 }
 
 TEST_F(MainWindowTest, HiddenButtonsThatNothingPresses) {

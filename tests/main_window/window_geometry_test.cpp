@@ -147,7 +147,7 @@ TEST_P(WindowGeometry, PanelAndAreasFollowTheWindowAndLeaveTheTabsFree) {
     EXPECT_EQ(RectOf(w->outputtext), area);
   }
 
-  // A run's end shows the results without changing the tab.
+  // The area that stands in the input area's place is on the screen.
   fw::TextArea* shown = w->outputtext->Visible() ? w->outputtext : w->inputtext;
   EXPECT_TRUE(shown->widget()->isVisible());
 

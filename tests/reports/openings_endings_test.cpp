@@ -117,7 +117,8 @@ TEST_F(ReportsTest, OpeningsReportLeavesTheRunStateAlone) {
   EXPECT_EQ(Window1::workingtext, U" prepared by a run");
   EXPECT_EQ(w->results.size(), 2u);
   EXPECT_EQ(w->resultsIndex, 1);
-  EXPECT_EQ(w->TabPanel1->Value(), 0);
+  // The report stands in the essay's place, under "Results".
+  EXPECT_EQ(w->TabPanel1->Value(), 1);
 }
 
 }  // namespace

@@ -122,7 +122,8 @@ TEST_F(ReportsTest, PowerWordsLeaveTheRunStateAlone) {
   EXPECT_EQ(Window1::workingtext, U" prepared by a run");
   ASSERT_EQ(w->results.size(), 1u);
   EXPECT_EQ(w->marker->GetText(), U"1  of  1");
-  EXPECT_EQ(w->TabPanel1->Value(), 0);
+  // The report stands in the essay's place, under "Results".
+  EXPECT_EQ(w->TabPanel1->Value(), 1);
 }
 
 }  // namespace
