@@ -3,6 +3,7 @@
 // the repeated transitionals and marking them in the numbered sentences.
 #include <algorithm>
 
+#include "core/marked_text.h"
 #include "core/window1.h"
 #include "framework/scheduler.h"
 
@@ -23,45 +24,6 @@ const Text kTransitionals =
     U"brief,Ordinarily,Compared to,Compared with,In comparison,Otherwise,Together,Consequently,In "
     U"conclusion,Over there,Under,Conversely,In particular,Particularly,Usually,Coupled "
     U"with,In short,Regularly,Wherefore,On the contrary";
-
-// Whether `key` matches `s` at index i, ignoring letter case.
-bool MatchesAt(const Text& s, size_t i, const Text& key) {
-  if (key.empty() || s.size() - i < key.size()) return false;
-  for (size_t k = 0; k < key.size(); ++k)
-    if (fw::Fold(s[i + k]) != fw::Fold(key[k])) return false;
-  return true;
-}
-
-// Wraps every occurrence of any key in carets, spelled as the key, in one
-// left-to-right pass like the framework's replace-all: what was marked is not
-// searched again, so marks never nest. Longer keys are tried first at each
-// position, so "Afterwards" is marked whole rather than as "Afterward" + "s".
-Text MarkAll(const Text& s, std::vector<Text> keys) {
-  std::stable_sort(keys.begin(), keys.end(),
-                   [](const Text& a, const Text& b) { return a.size() > b.size(); });
-  Text out;
-  out.reserve(s.size());
-  size_t i = 0;
-  while (i < s.size()) {
-    const Text* hit = nullptr;
-    for (const Text& key : keys) {
-      if (MatchesAt(s, i, key)) {
-        hit = &key;
-        break;
-      }
-    }
-    if (hit) {
-      out += U'^';
-      out += *hit;
-      out += U'^';
-      i += hit->size();
-    } else {
-      out += s[i];
-      ++i;
-    }
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -101,7 +63,14 @@ void Window1::DoubleTransitionals() {
           }
           fw::Yield();
         }
-        listing = MarkAll(listing, doubled);
+        // Each doubled transitional is marked where it stands whole, in the
+        // writer's own letters ("there" and "Hereafter" stay as they are).
+        // Marks never nest: where two doubled phrases overlap ("such as
+        // such"), the one earlier in the list keeps the shared word.
+        textmodel::MarkedText marked;
+        marked.Append(listing);
+        for (const Text& t : doubled) marked.Mark(t, 0, nullptr, /*wholeWords=*/true);
+        listing = marked.text();
 
         Text names;
         for (size_t i = 0; i < doubled.size(); ++i) {

@@ -3,6 +3,7 @@
 // sentences in which "and", "but", "that" and "because" all occur.
 #include <array>
 
+#include "core/marked_text.h"
 #include "core/window1.h"
 #include "framework/scheduler.h"
 
@@ -94,15 +95,17 @@ void Window1::PoorlyStructured() {
           }
         }
         if (occurrences - exceptionCount > words[w].limit) {
-          Text entry = fw::Str(entryNumber) + U". " + sentence + U".";
-          entry += eol + eol;
-          entry += words[w].message;
-          entry += eol + eol;
-          // Every occurrence of the letters is marked, also inside other
-          // words and inside the message itself.
-          entry = fw::ReplaceAll(entry, word, U"^" + word + U"^");
+          textmodel::MarkedText entry;
+          entry.Append(fw::Str(entryNumber) + U". " + sentence + U".");
+          entry.Append(eol + eol);
+          entry.Append(words[w].message);
+          entry.Append(eol + eol);
+          // The word is marked where it stands whole, in the sentence and in
+          // the message, in the writer's own letters: "Anderson" stays as it
+          // is and "AND" reads "^AND^".
+          entry.Mark(word, 0, nullptr, /*wholeWords=*/true);
           findings += eol;
-          findings += entry;
+          findings += entry.text();
           findings += eol + eol;
           ++entryNumber;
         }
