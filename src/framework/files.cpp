@@ -36,18 +36,27 @@ std::function<void(const QString&)>& BeforeFileOpen() {
   return hook;
 }
 
+std::function<void(const QString&)>& AfterFileLook() {
+  static std::function<void(const QString&)> hook;
+  return hook;
+}
+
 // Closes the descriptor when the reading ends, however it ends.
 class Descriptor {
  public:
   explicit Descriptor(int fd) : fd_(fd) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() { ::close(fd_); }
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
   int get() const { return fd_; }
 
  private:
   int fd_;
 };
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 }  // namespace
 
@@ -58,22 +67,31 @@ std::optional<std::string> ReadRegularFile(const QString& path) {
 
   if (BeforeFileOpen()) BeforeFileOpen()(path);
   const QByteArray native = QFile::encodeName(path);
-  // Without O_NONBLOCK, opening a named pipe waits for a program to write
-  // to it, and the window with it.
-  const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    // A socket cannot be opened at all, nor a device without its hardware, nor
-    // a pipe or device the user may not read: they are no regular files
-    // either. Looking at the path now cannot wait for anything.
-    struct stat st {};
-    if (::stat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
-      return std::nullopt;
-    throw notOpened();
-  }
+  // A descriptor that only names what the path leads to: getting it opens no
+  // pipe (which would let a program waiting to write to it go on, into a
+  // closed pipe), no device (which may make a terminal the program's own,
+  // whose closing then ends the program) and waits for nothing.
+  const Descriptor named(::open(native.constData(), O_PATH | O_CLOEXEC));
+  if (named.get() < 0) throw notOpened();
+  struct stat looked {};
+  if (::fstat(named.get(), &looked) != 0 || S_ISDIR(looked.st_mode)) throw notOpened();
+  if (!S_ISREG(looked.st_mode)) return std::nullopt;
+
+  if (AfterFileLook()) AfterFileLook()(path);
+  // The file looked at is opened for reading through its descriptor's entry
+  // under /proc, which leads to that very file whatever the path names by
+  // now. Without /proc the path is opened again; what it then names must be
+  // the file looked at. Either way the opening cannot wait, nor take a
+  // terminal, should something else than a regular file be met after all.
+  const int readFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  const std::string viaProc = "/proc/self/fd/" + std::to_string(named.get());
+  int fd = ::open(viaProc.c_str(), readFlags);
+  if (fd < 0 && errno == ENOENT && ::access("/proc/self/fd", F_OK) != 0)
+    fd = ::open(native.constData(), readFlags);
   const Descriptor file(fd);
+  if (file.get() < 0) throw notOpened();
   struct stat st {};
-  if (::fstat(file.get(), &st) != 0 || S_ISDIR(st.st_mode)) throw notOpened();
-  if (!S_ISREG(st.st_mode)) return std::nullopt;
+  if (::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode) || !SameFile(st, looked)) throw notOpened();
 
   // A regular file is read the ordinary way from here on.
   const int flags = ::fcntl(file.get(), F_GETFL);
@@ -85,7 +103,7 @@ std::optional<std::string> ReadRegularFile(const QString& path) {
     const ssize_t n = ::read(file.get(), chunk.data(), chunk.size());
     if (n == 0) break;
     if (n < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR) continue;  // a signal came before any byte did
       throw notRead();
     }
     bytes.append(chunk.data(), static_cast<size_t>(n));
@@ -151,6 +169,7 @@ std::optional<Text> DecodeTextFile(std::string_view bytes) {
 namespace testing {
 
 void SetBeforeFileOpen(std::function<void(const QString&)> hook) { BeforeFileOpen() = std::move(hook); }
+void SetAfterFileLook(std::function<void(const QString&)> hook) { AfterFileLook() = std::move(hook); }
 
 }  // namespace testing
 

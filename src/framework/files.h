@@ -20,12 +20,14 @@ QString ResourcesFolder();
 
 // The whole of a regular file as bytes, or nothing when the path names
 // something other than a file or a folder (a named pipe, a device, a socket),
-// which would be read until another program ends it, or without end. The
-// path is opened once, without waiting (a named pipe that no program writes
-// to does not hold the caller), and what was opened is examined and read, so
-// a path that changes meanwhile cannot slip a pipe in. Raises IOException
-// with a message naming the file when it cannot be opened or read, or is a
-// folder.
+// which would be read until another program ends it, or without end. What
+// the path names is looked at before anything is opened for reading, and
+// only a regular file is: a named pipe is not opened (a program waiting to
+// write to it goes on waiting), nor is a device (a terminal cannot become the
+// program's own), and nothing waits for another program. The file read is
+// the one looked at, even when the path names something else meanwhile.
+// Raises IOException with a message naming the file when it cannot be opened
+// or read, or is a folder.
 std::optional<std::string> ReadRegularFile(const QString& path);
 
 // Windows-1256 (Windows Arabic): one character per byte. Bytes the code page
@@ -50,6 +52,10 @@ namespace testing {
 // can put something else there, as another program may at any moment. An
 // empty function removes the hook.
 void SetBeforeFileOpen(std::function<void(const QString&)> hook);
+// Called with the path after ReadRegularFile has found a regular file there
+// and before it opens that file for reading, so that a test can put
+// something else there in between. An empty function removes the hook.
+void SetAfterFileLook(std::function<void(const QString&)> hook);
 }  // namespace testing
 
 }  // namespace fw

@@ -7,25 +7,19 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include <fcntl.h>
-#include <pthread.h>
-#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <cstring>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "framework/files.h"
 #include "main_window_fixture.h"
+#include "pipe_support.h"
 
 namespace {
 
@@ -111,83 +105,11 @@ const std::string kPngBytes =
     Bytes("\x89PNG\r\n\x1A\n\x00\x00\x00\rIHDR\x00\x00\x01\x00\x00\x00\x01\x00\x08\x06");
 
 // What a chosen path is: a file holding the bytes, or a path that is no
-// regular file: a named pipe another program writes the bytes to, one that no
-// program writes to, a device, a socket, or a file holding the bytes that
-// another program replaces by a named pipe just as the Open opens it.
+// regular file: a named pipe another program waits to write the bytes to,
+// one that no program writes to, a device, a socket, or a file holding the
+// bytes that another program replaces by a named pipe just as the Open looks
+// at it.
 enum class Kind { File, NamedPipe, LonelyPipe, Device, Socket, FileBecomingPipe };
-
-// Feeds bytes to a named pipe from a thread of its own, as another program
-// would: a reader that opens the pipe gets them and then the pipe's end.
-class PipeWriter {
- public:
-  PipeWriter(const QString& path, std::string bytes) : path_(path.toStdString()) {
-    thread_ = std::thread([this, bytes = std::move(bytes)] {
-      // A reader that closes the pipe before the bytes are written makes the
-      // write fail; its signal must not end the test program.
-      sigset_t pipeSignal;
-      sigemptyset(&pipeSignal);
-      sigaddset(&pipeSignal, SIGPIPE);
-      pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
-      const int fd = ::open(path_.c_str(), O_WRONLY);  // waits for a reader
-      if (fd < 0) return;
-      [[maybe_unused]] const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-      ::close(fd);
-    });
-  }
-  ~PipeWriter() {
-    // A reader that never came is stood in for, so that the thread ends.
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
-    thread_.join();
-    if (fd >= 0) ::close(fd);
-  }
-
- private:
-  std::string path_;
-  std::thread thread_;
-};
-
-// Watches a named pipe that no program writes to. Should the Open still wait
-// in opening it after a long while, as it would for a writer that never
-// comes, it opens the pipe for writing once, which ends the wait: a faulty
-// Open then fails the test instead of hanging it.
-class StandInWriter {
- public:
-  explicit StandInWriter(const QString& path) : path_(path.toStdString()) {
-    thread_ = std::thread([this] {
-      std::unique_lock<std::mutex> lock(mutex_);
-      if (done_.wait_for(lock, std::chrono::seconds(5), [this] { return finished_; })) return;
-      // Succeeds only while a reader holds the pipe open, or waits in opening it.
-      while (!finished_) {
-        const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0) {
-          ::close(fd);
-          steppedIn_ = true;
-          return;
-        }
-        done_.wait_for(lock, std::chrono::milliseconds(100));
-      }
-    });
-  }
-  ~StandInWriter() { Finish(); }
-  // Ends the watch; whether the Open had to be let go.
-  bool Finish() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      finished_ = true;
-    }
-    done_.notify_all();
-    if (thread_.joinable()) thread_.join();
-    return steppedIn_;
-  }
-
- private:
-  std::string path_;
-  std::mutex mutex_;
-  std::condition_variable done_;
-  bool finished_ = false;
-  bool steppedIn_ = false;
-  std::thread thread_;
-};
 
 // A socket at a path, listening, as a program that serves through one would
 // leave it.
@@ -260,15 +182,16 @@ TEST_F(MainWindowTest, OpenedFileIsReadByWhatItHolds) {
       {"rich-text document", "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times;}}\\f0 My essay.\\par}",
        std::nullopt},
       // No regular file: a pipe would be read until its writer ends, a
-      // device without end.
+      // device without end. A program waiting to write to the pipe is not
+      // let go into a pipe that nobody reads.
       {"named pipe", "Text that comes through a pipe.", std::nullopt, Kind::NamedPipe},
       // A plain open of a pipe without a writer waits for one for ever.
       {"lonely pipe", "", std::nullopt, Kind::LonelyPipe},
       {"null", "", std::nullopt, Kind::Device},
-      // A socket cannot be opened at all; it is still no file to read.
+      // A socket is no file to read either.
       {"socket", "", std::nullopt, Kind::Socket},
       // A file when the Open is chosen, a pipe no program writes to when it
-      // is opened: what was opened is what counts.
+      // is looked at: what was looked at is what counts.
       {"file becoming a pipe", "Text of the file that was there.", std::nullopt,
        Kind::FileBecomingPipe},
   };
@@ -277,7 +200,7 @@ TEST_F(MainWindowTest, OpenedFileIsReadByWhatItHolds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QString path;
-    std::optional<PipeWriter> writer;
+    std::optional<PipeWriterProgram> writer;
     std::optional<StandInWriter> standIn;
     std::optional<SocketAtPath> socket;
     switch (c.kind) {
@@ -289,7 +212,10 @@ TEST_F(MainWindowTest, OpenedFileIsReadByWhatItHolds) {
       case Kind::LonelyPipe:
         path = dir.filePath(QString::fromUtf8(c.name) + ".chosen");
         ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        if (c.kind == Kind::NamedPipe) writer.emplace(path, c.bytes);
+        if (c.kind == Kind::NamedPipe) {
+          writer.emplace(path, c.bytes);
+          ASSERT_TRUE(writer->Started());
+        }
         break;
       case Kind::Device:
         path = "/dev/" + QString::fromUtf8(c.name);
@@ -316,6 +242,13 @@ TEST_F(MainWindowTest, OpenedFileIsReadByWhatItHolds) {
     fw::testing::SetBeforeFileOpen(nullptr);
     if (standIn) {
       EXPECT_FALSE(standIn->Finish()) << "the Open waited for a writer of the pipe";
+    }
+    if (writer) {
+      // The pipe was not even opened: its writer waits on, and its bytes
+      // still reach the reader it waits for.
+      EXPECT_TRUE(writer->StillWaiting()) << "the Open let the pipe's writer go";
+      EXPECT_EQ(writer->ReadAll(), c.bytes);
+      EXPECT_TRUE(writer->EndedWell());
     }
     EXPECT_EQ(w->inputtext->GetText(),
               U"My essay." + (c.want ? U"\n" + *c.want : Text()) + U"\n" + kUtf8Text);
