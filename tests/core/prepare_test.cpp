@@ -60,6 +60,9 @@ const PrepCase kCases[] = {
     {"TabAfterNoBreakSpaceRemoved", U"ten\u00A0\tmiles", U" ten miles"},
     {"TabAndSoftHyphenBeforeLineEndRemoved", U"One\t\u00AD\nTwo", U" One\n\nTwo"},
     {"TabAtTextEndRemoved", U"end\t", U" end"},
+    // The line separator (Shift+Enter) is read from the text area as a line end.
+    {"LineSeparatorIsLineEnd", U"One\u2028two", U" One\n\ntwo"},
+    {"LineSeparatorAfterPeriodGetsBlank", U"End.\u2028\u2028Next", U" End. \n\nNext"},
     // Blanking.
     {"AccentedLetterKept", U"caf\u00E9 au lait", U" caf\u00E9 au lait"},
     {"AccentedLetterBeforePeriod", U"caf\u00E9.", U" caf\u00E9. "},
