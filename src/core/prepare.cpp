@@ -1,8 +1,9 @@
 // Text preparation: turns the writer's text into the prepared text that every
-// analyzer reads. Line ends are unified, control characters and the no-break
-// space become blanks, soft hyphens are removed, blanks are collapsed,
-// paragraphs are separated by one empty line, and periods that do not end a
-// sentence are protected by marks so that sentences can be split at ". ".
+// analyzer reads. Line ends are unified, control characters, the no-break
+// space and a tab between two words become blanks, soft hyphens are removed,
+// blanks are collapsed, paragraphs are separated by one empty line, and
+// periods that do not end a sentence are protected by marks so that
+// sentences can be split at ". ".
 //
 // The preparation runs on the main thread when a run is launched, so it must
 // take well under a frame on a long essay. The steps up to the blank after a
@@ -40,6 +41,23 @@ constexpr char32_t kSoftHyphen = U'\u00AD';
 bool Blanked(char32_t c) {
   return (c >= 1 && c <= 8) || c == 11 || c == 12 || (c >= 14 && c <= 31) ||
          (c >= 127 && c <= 160);
+}
+
+// Whether a run of tabs after the written character `before` may keep two
+// words apart: `before` is no blank, tab or line end. The leading blank
+// stands before a tab at the start of the text.
+bool SeparatesWords(char32_t before) {
+  return before != U' ' && before != U'\t' && before != U'\r' && before != U'\n';
+}
+
+// Whether the run of tabs (and soft hyphens) that begins at in[i] is followed
+// by a character that is no blank, no blanked character and no line end.
+bool JoinsWords(const Text& in, size_t i) {
+  size_t next = i + 1;
+  while (next < in.size() && (in[next] == U'\t' || in[next] == kSoftHyphen)) ++next;
+  if (next == in.size()) return false;
+  const char32_t c = in[next];
+  return c != U' ' && !Blanked(c) && c != U'\r' && c != U'\n';
 }
 
 Text Folded(std::u32string_view s) {
@@ -140,6 +158,13 @@ class Present {
 // line feed or both, and consecutive line endings make one run however they
 // are written, so the runs are found in the writer's text directly. The words
 // between blanks are noted as they end, and the characters written.
+//
+// A run of tabs between two characters that are neither blanks (nor blanked)
+// nor line ends keeps two words apart: it is written as one blank, so that
+// "Dr.<tab>Smith" reads as "Dr. Smith" to every later step. Every other tab
+// (indentation, a tab beside a blank or a line end) is written as it is and
+// removed with the other tabs later. Soft hyphens, which leave no trace, are
+// looked through on both sides.
 Text Unified(const Text& in, const Text& eol, PeriodWords& words, Present& present) {
   // Written by index into a text kept longer than what it holds: one input
   // character writes at most a blank and two line ends.
@@ -169,6 +194,12 @@ Text Unified(const Text& in, const Text& eol, PeriodWords& words, Present& prese
       }
       for (int k = 0; k < 2; ++k)
         for (char32_t e : eol) t[o++] = e;
+    } else if (c == U'\t' && SeparatesWords(t[o - 1]) && JoinsWords(in, i)) {
+      inLineEnds = false;
+      words.Note(t, wordStart, o);
+      t[o++] = U' ';
+      wordStart = o;
+      while (i + 1 < in.size() && (in[i + 1] == U'\t' || in[i + 1] == kSoftHyphen)) ++i;
     } else if (c == U' ' || Blanked(c)) {
       inLineEnds = false;
       if (t[o - 1] == U' ') continue;
@@ -285,10 +316,11 @@ Text Window1::cleanthetext() {
   if (!inputtext) throw fw::NilObjectException();
   const Text& eol = fw::EndOfLine;
 
-  // Line ends unified, control characters and the no-break space blanked,
-  // soft hyphens removed (accented letters and the other Latin-1 signs
-  // stay), one leading blank, no two blanks in a row, paragraphs separated by
-  // exactly one empty line, a period before a line end followed by a blank.
+  // Line ends unified, control characters, the no-break space and a tab
+  // between two words blanked, soft hyphens removed (accented letters and
+  // the other Latin-1 signs stay), one leading blank, no two blanks in a
+  // row, paragraphs separated by exactly one empty line, a period before a
+  // line end followed by a blank.
   PeriodWords periodWords;
   Present present;
   Text t = Unified(inputtext->GetText(), eol, periodWords, present);
@@ -329,6 +361,7 @@ Text Window1::cleanthetext() {
   r.ReplaceAll(U".'", U"..'");
   r.ReplaceAll(U".)", U"..)");
 
+  // The tabs left (indentation, tabs beside blanks or line ends) go.
   r.ReplaceAll(U"\t", U"");
 
   r.ReplaceAllKeepCase(U" et. al.", U" et. al..|");

@@ -322,10 +322,14 @@ QTextEdit* TextArea::edit() const { return static_cast<QTextEdit*>(w_); }
 namespace {
 
 // The document's text, every block end read back as a line feed; unlike
-// toPlainText, a no-break space stays what it is.
+// toPlainText, a no-break space stays what it is. The line separator that
+// Shift+Enter types is a line end as well, read back as a line feed as
+// toPlainText reads it, so that the text reads as the same text pasted would.
+// Each replaces one UTF-16 unit by one, so positions stay as they were.
 QString RawText(const QTextDocument* d) {
   QString s = d->toRawText();
   s.replace(QChar(QChar::ParagraphSeparator), QChar(u'\n'));
+  s.replace(QChar(QChar::LineSeparator), QChar(u'\n'));
   return s;
 }
 

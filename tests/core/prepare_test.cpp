@@ -41,6 +41,28 @@ const PrepCase kCases[] = {
     {"RunsOfBlanksCollapse", U"big    red  dog", U" big red dog"},
     {"TabBetweenBlanksLeavesTwoBlanks", U"big \t dog", U" big  dog"},
     {"OnlyFirstPeriodTwoBlanksReduced", U"One. \t Two. \t Three", U" One. Two.  Three"},
+    // A run of tabs between two words keeps them apart as one blank, for
+    // every later step; indentation and tabs beside blanks or line ends go.
+    {"TabBetweenWordsIsBlank", U"One\ttwo three.", U" One two three. "},
+    {"RunOfTabsBetweenWordsIsOneBlank", U"One\t\t\ttwo", U" One two"},
+    {"TabsAndSoftHyphensBetweenWordsAreOneBlank", U"one\t\u00AD\ttwo\u00AD\tthree",
+     U" one two three"},
+    {"TabAfterAbbreviationProtected", U"Ask Dr.\tSmith", U" Ask Dr..| Smith"},
+    {"TabsAfterInitialsProtected", U"J.\tK.\tRowling", U" J..| K..| Rowling"},
+    {"TabBeforeEtAlProtected", U"Smith\tet al. found", U" Smith et al..| found"},
+    {"TabAfterQuoteEnd", U"said \"no.\"\tThen", U" said \"no._|\". Then"},
+    {"TabAfterPeriodEndsSentence", U"One.\tTwo", U" One. Two"},
+    {"IndentingTabsRemoved", U"\tOne\n\t\tTwo", U" One\n\nTwo"},
+    {"TabBeforeLineEndRemoved", U"One\t\nTwo", U" One\n\nTwo"},
+    {"TabBesideOneBlankRemoved", U"big\t dog \tran", U" big dog ran"},
+    {"TabBesideBlankAfterAbbreviationRemoved", U"Ask Dr.\t Smith", U" Ask Dr. Smith"},
+    {"TabBesideNoBreakSpaceAfterAbbreviationRemoved", U"Ask Dr.\t\u00A0Smith", U" Ask Dr. Smith"},
+    {"TabAfterNoBreakSpaceRemoved", U"ten\u00A0\tmiles", U" ten miles"},
+    {"TabAndSoftHyphenBeforeLineEndRemoved", U"One\t\u00AD\nTwo", U" One\n\nTwo"},
+    {"TabAtTextEndRemoved", U"end\t", U" end"},
+    // The line separator (Shift+Enter) is read from the text area as a line end.
+    {"LineSeparatorIsLineEnd", U"One\u2028two", U" One\n\ntwo"},
+    {"LineSeparatorAfterPeriodGetsBlank", U"End.\u2028\u2028Next", U" End. \n\nNext"},
     // Blanking.
     {"AccentedLetterKept", U"caf\u00E9 au lait", U" caf\u00E9 au lait"},
     {"AccentedLetterBeforePeriod", U"caf\u00E9.", U" caf\u00E9. "},

@@ -1,15 +1,18 @@
 // Controls, windows, menus, dialogs and files, on Qt's offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -66,6 +69,31 @@ TEST_F(ControlsTest, TextAreaTextRoundTripsExactly) {
   a.SetText(U"start");
   a.AppendText(U8(" 𝒜 end\n"));
   EXPECT_EQ(a.GetText(), U8("start 𝒜 end\n"));
+}
+
+TEST_F(ControlsTest, TypedLineSeparatorReadsAsTheLineEndOfPastedText) {
+  // Shift+Enter puts a line separator inside the block instead of a new
+  // block; the area hands it on as the line end that the same text pasted
+  // gives.
+  fw::TextArea typed(win->content());
+  QTest::keyClicks(typed.edit(), "One");
+  QTest::keyClick(typed.edit(), Qt::Key_Return, Qt::ShiftModifier);
+  QTest::keyClicks(typed.edit(), "two three");
+  ASSERT_TRUE(typed.edit()->document()->toRawText().contains(QChar(QChar::LineSeparator)));
+  fw::TextArea pasted(win->content());
+  QGuiApplication::clipboard()->setText("One\ntwo three");
+  pasted.edit()->paste();
+  EXPECT_EQ(pasted.GetText(), U"One\ntwo three");
+  EXPECT_EQ(typed.GetText(), pasted.GetText());
+
+  // A line separator set by code reads the same; positions after it still
+  // count characters, one for the separator.
+  typed.SetText(U8("𝒜\u2028𝒜 bold"));
+  EXPECT_EQ(typed.GetText(), U8("𝒜\n𝒜 bold"));
+  typed.SetBold(4, 4, true);
+  EXPECT_FALSE(typed.IsBold(3));
+  EXPECT_TRUE(typed.IsBold(4));
+  EXPECT_TRUE(typed.IsBold(7));
 }
 
 TEST_F(ControlsTest, StyledRangesReadBackAtCharacterPositions) {

@@ -142,4 +142,18 @@ TEST_F(SentenceLengthTest, EmptyPreparedTextIsFilledFromTheInput) {
   EXPECT_EQ(Window1::QFResultTxt, U"Quillora: Sentence Length\t0\n");
 }
 
+TEST_F(SentenceLengthTest, WordsTypedApartByATabOrShiftEnterCountApart) {
+  // 50 words, then two more typed with a tab between them: 52 words, quoted
+  // with a blank between the two.
+  w->inputtext->SetText(U"Intro here. " + Filler(50) + U" One\ttwo.");
+  Outcome o = Call(&Window1::SentenceLength, U"", true, U"Sentence Length");
+  EXPECT_EQ(o.single, Entry(1, Filler(50) + U" One two", 52, 0));
+
+  // A line separator (Shift+Enter) ends the paragraph as a line end does:
+  // neither half is long.
+  w->inputtext->SetText(U"Intro here. " + Filler(30) + U"\u2028" + Filler(30) + U".");
+  o = Call(&Window1::SentenceLength, U"", true, U"Sentence Length");
+  EXPECT_EQ(o.single, U"No issues identified.");
+}
+
 }  // namespace
