@@ -37,6 +37,22 @@ bool IsRoot(const QWidget* w) { return w->isWindow() || w->property("fw_root").t
 
 bool g_contextualClick = false;
 
+// Hands every event a Qt object receives to one callback, whose answer tells
+// whether the event is taken (goes no further). The watcher lives as long as
+// the object it watches.
+class EventWatcher : public QObject {
+ public:
+  EventWatcher(QObject* watched, std::function<bool(QEvent*)> fn) : QObject(watched), fn_(std::move(fn)) {
+    watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override { return fn_(e); }
+
+ private:
+  std::function<bool(QEvent*)> fn_;
+};
+
+void Watch(QObject* watched, std::function<bool(QEvent*)> fn) { new EventWatcher(watched, std::move(fn)); }
+
 }  // namespace
 
 bool IsContextualClick() { return g_contextualClick; }
@@ -196,60 +212,6 @@ void Control::Invalidate() { w_->update(); }
 
 namespace {
 
-// Forwards mouse presses in a text area's viewport to its MouseDown.
-class MouseFilter : public QObject {
- public:
-  MouseFilter(QObject* parent, std::function<bool(QMouseEvent*)> fn) : QObject(parent), fn_(std::move(fn)) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::MouseButtonPress) return fn_(static_cast<QMouseEvent*>(e));
-    return false;
-  }
-
- private:
-  std::function<bool(QMouseEvent*)> fn_;
-};
-
-// Hands the keyboard's request for a context menu in a text area to its
-// MenuKey. The platform's own request from the Menu key does not reach an
-// area that keeps no menu of its own, so the keys are read here. That
-// request, which comes before the key, is dropped while the area has a
-// MenuKey: Qt's text area would first scroll the caret into view.
-class MenuKeyFilter : public QObject {
- public:
-  MenuKeyFilter(QObject* parent, std::function<bool()> taken, std::function<void()> fn)
-      : QObject(parent), taken_(std::move(taken)), fn_(std::move(fn)) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::ContextMenu)
-      return static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Keyboard && taken_();
-    if (e->type() != QEvent::KeyPress) return false;
-    const auto* k = static_cast<QKeyEvent*>(e);
-    const bool menuKey = k->key() == Qt::Key_Menu ||
-                         (k->key() == Qt::Key_F10 && (k->modifiers() & Qt::ShiftModifier));
-    if (!menuKey || !taken_()) return false;
-    fn_();
-    return true;
-  }
-
- private:
-  std::function<bool()> taken_;
-  std::function<void()> fn_;
-};
-
-// Hands the hiding of a text area to its Hidden: hidden by code or by its
-// container, while its window stays open on the screen.
-class HideFilter : public QObject {
- public:
-  HideFilter(QObject* parent, std::function<void()> fn) : QObject(parent), fn_(std::move(fn)) {}
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Hide && !e->spontaneous() && static_cast<QWidget*>(o)->window()->isVisible())
-      fn_();
-    return false;
-  }
-
- private:
-  std::function<void()> fn_;
-};
-
 bool DeliverMouseDown(const std::function<bool(int, int)>& cb, QMouseEvent* e) {
   if (!cb) return false;
   bool taken = false;
@@ -278,13 +240,31 @@ TextArea::TextArea(QWidget* parent) : Control(new QTextEdit(parent)) {
     if (styling_) return;
     TextChanged();
   });
-  e->viewport()->installEventFilter(
-      new MouseFilter(e, [this](QMouseEvent* ev) { return DeliverMouseDown(MouseDown, ev); }));
-  e->installEventFilter(new MenuKeyFilter(
-      e, [this] { return static_cast<bool>(MenuKey); }, [this] { Guarded(MenuKey); }));
-  e->installEventFilter(new HideFilter(e, [this] {
-    if (Hidden) Guarded(Hidden);
-  }));
+  // Mouse presses in the viewport go to MouseDown.
+  Watch(e->viewport(), [this](QEvent* ev) {
+    return ev->type() == QEvent::MouseButtonPress && DeliverMouseDown(MouseDown, static_cast<QMouseEvent*>(ev));
+  });
+  // The keyboard's request for a context menu goes to MenuKey. The
+  // platform's own request from the Menu key does not reach an area that
+  // keeps no menu of its own, so the keys are read here. That request, which
+  // comes before the key, is dropped while the area has a MenuKey: Qt's text
+  // area would first scroll the caret into view.
+  Watch(e, [this](QEvent* ev) {
+    if (ev->type() == QEvent::ContextMenu)
+      return static_cast<QContextMenuEvent*>(ev)->reason() == QContextMenuEvent::Keyboard && MenuKey;
+    if (ev->type() != QEvent::KeyPress || !MenuKey) return false;
+    const auto* k = static_cast<QKeyEvent*>(ev);
+    if (k->key() != Qt::Key_Menu && !(k->key() == Qt::Key_F10 && (k->modifiers() & Qt::ShiftModifier)))
+      return false;
+    Guarded(MenuKey);
+    return true;
+  });
+  // Hiding by code or with its container, while its window stays open on
+  // the screen, goes to Hidden.
+  Watch(e, [this, e](QEvent* ev) {
+    if (ev->type() == QEvent::Hide && !ev->spontaneous() && e->window()->isVisible() && Hidden) Guarded(Hidden);
+    return false;
+  });
   defaultTabStops_ = e->tabStopDistance();
 }
 
@@ -696,19 +676,6 @@ void GroupBox::SetFontName(const Text& name) {
 
 // ---- TabPanel ----
 
-// Keeps the tab bar, the page frame and the pages fitted to the panel.
-class TabPanelFilter : public QObject {
- public:
-  TabPanelFilter(TabPanel* p) : QObject(p->widget()), p_(p) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Resize) p_->Relayout();
-    return false;
-  }
-
- private:
-  TabPanel* p_;
-};
-
 TabPanel::TabPanel(QWidget* parent, const std::vector<Text>& pages) : Control(new QWidget(parent)) {
   bar_ = new QTabBar(w_);
   bar_->setDrawBase(false);
@@ -722,7 +689,11 @@ TabPanel::TabPanel(QWidget* parent, const std::vector<Text>& pages) : Control(ne
     page->setVisible(pages_.empty());
     pages_.push_back(page);
   }
-  w_->installEventFilter(new TabPanelFilter(this));
+  // The tab bar, the page frame and the pages stay fitted to the panel.
+  Watch(w_, [this](QEvent* e) {
+    if (e->type() == QEvent::Resize) Relayout();
+    return false;
+  });
   QObject::connect(bar_, &QTabBar::tabBarClicked, bar_, [this](int index) {
     // A click on another tab is announced by the change of the selection.
     if (index >= 0 && index == bar_->currentIndex() && Change) Guarded(Change);

@@ -309,7 +309,6 @@ class TabPanel : public Control {
 
  private:
   void Relayout();
-  friend class TabPanelFilter;
   QTabBar* bar_;
   QWidget* frame_;
   std::vector<QWidget*> pages_;
