@@ -317,7 +317,14 @@ void TextArea::SetText(const Text& t) {
   astralValid_ = false;
   // Tab stops set for the text before go with it, before the new one is laid out.
   SetTabStopDistance(defaultTabStops_);
+  // Text the program puts into an area starts from the area's default look
+  // (as does the writer's typing into an area emptied by it); only styles
+  // set afterwards change it.
   if (!undoableSets_) {
+    // Qt gives the whole new text the style at the writer's caret.
+    QTextCursor caret(edit()->document());
+    caret.setCharFormat(QTextCharFormat());
+    edit()->setTextCursor(caret);
     edit()->setPlainText(ToQ(t));
     return;
   }
@@ -344,7 +351,8 @@ void TextArea::AppendText(const Text& t) {
   QTextDocument* d = edit()->document();
   QTextCursor c(d);
   c.movePosition(QTextCursor::End);
-  c.insertText(ToQ(t));
+  // In the area's default look, not in the style of the text before it.
+  c.insertText(ToQ(t), QTextCharFormat());
   if (undoableSets_) edit()->setTextCursor(QTextCursor(d));
 }
 

@@ -119,6 +119,67 @@ TEST_F(ControlsTest, StyledRangesReadBackAtCharacterPositions) {
   EXPECT_FALSE(b.IsBold(4));
 }
 
+// Text the program puts into an area takes the area's default look, never
+// the style where the writer's caret stands or that of the text before it;
+// styles set afterwards stay the program's own.
+TEST_F(ControlsTest, TextSetByTheProgramStartsFromTheDefaultLook) {
+  struct Case {
+    const char* name;
+    bool undoableSets;
+    std::function<void(fw::TextArea&)> put;
+    int64_t from;  // the first character put in; the rest of the text follows
+    Text expected;
+  };
+  const Case cases[] = {
+      {"Set", false, [](fw::TextArea& a) { a.SetText(U"fresh text"); }, 0, U"fresh text"},
+      {"Append", false, [](fw::TextArea& a) { a.AppendText(U" more"); }, 17, U"Title plain Title more"},
+      {"UndoableSet", true, [](fw::TextArea& a) { a.SetText(U"fresh text"); }, 0, U"fresh text"},
+      // Emptied, the area takes typing in its default look.
+      {"SetEmptyThenTyping", false,
+       [](fw::TextArea& a) {
+         a.SetText(U"");
+         a.edit()->textCursor().insertText("typed");
+       },
+       0, U"typed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fw::TextArea a(win->content());
+    a.SetUndoableSets(c.undoableSets);
+    const uint32_t black = a.ColorAt(0);
+    const int defSize = a.PointSizeAt(0);
+    // A page with its title in front, as results show it.
+    a.SetText(U"Title plain Title");
+    a.SetStyle(0, 5, true, 0x409BFC, 24);
+    a.SetStyle(12, 5, true, 0x409BFC, 24);
+    // The writer clicks into the first title.
+    QTextCursor caret(a.edit()->document());
+    caret.setPosition(2);
+    a.edit()->setTextCursor(caret);
+
+    c.put(a);
+    ASSERT_EQ(a.GetText(), c.expected);
+    for (int64_t p = c.from; p < fw::Len(c.expected); ++p) {
+      SCOPED_TRACE(p);
+      EXPECT_FALSE(a.IsBold(p));
+      EXPECT_EQ(a.ColorAt(p), black);
+      EXPECT_EQ(a.PointSizeAt(p), defSize);
+    }
+    if (c.from > 0) {
+      // What was there keeps its look.
+      EXPECT_TRUE(a.IsBold(1));
+      EXPECT_EQ(a.PointSizeAt(16), 24);
+      EXPECT_FALSE(a.IsBold(6));
+    }
+    // Styles set afterwards are shown as set.
+    a.SetStyle(c.from, 2, true, 0x00AA00, 20);
+    EXPECT_TRUE(a.IsBold(c.from + 1));
+    EXPECT_EQ(a.ColorAt(c.from + 1), 0x00AA00u);
+    EXPECT_EQ(a.PointSizeAt(c.from + 1), 20);
+    EXPECT_FALSE(a.IsBold(c.from + 2));
+  }
+}
+
 TEST_F(ControlsTest, TextChangeRunsOnTextChangesOnly) {
   fw::TextArea a(win->content());
   int changes = 0;
