@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QMainWindow>
@@ -212,6 +213,20 @@ void Control::Invalidate() { w_->update(); }
 
 namespace {
 
+// Every text area is black on white, whatever the desktop's colours. Its
+// selection shows only while it has the keyboard focus: Qt paints the
+// selection of a text area without the focus in the inactive colours, and
+// with none there it paints none. The selection itself stays, and shows
+// again, unchanged, when the focus comes back.
+void SetAreaLook(QTextEdit* e) {
+  QPalette p = e->palette();
+  p.setColor(QPalette::Text, Qt::black);
+  p.setColor(QPalette::Base, Qt::white);
+  p.setBrush(QPalette::Inactive, QPalette::Highlight, QBrush());
+  p.setBrush(QPalette::Inactive, QPalette::HighlightedText, QBrush());
+  e->setPalette(p);
+}
+
 bool DeliverMouseDown(const std::function<bool(int, int)>& cb, QMouseEvent* e) {
   if (!cb) return false;
   bool taken = false;
@@ -231,7 +246,10 @@ TextArea::TextArea(QWidget* parent) : Control(new QTextEdit(parent)) {
   e->setAcceptRichText(false);
   e->setTabChangesFocus(true);
   e->setLineWrapMode(QTextEdit::WidgetWidth);
+  // Lines wrap: a vertical scroll bar, always there, and no horizontal one.
+  e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  SetAreaLook(e);
   QObject::connect(e->document(), &QTextDocument::contentsChange, e, [this](int, int removed, int added) {
     if (styling_ && removed == added) return;  // a style change, not a text change
     astralValid_ = false;

@@ -1,9 +1,12 @@
 // Controls, windows, menus, dialogs and files, on Qt's offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -178,6 +181,61 @@ TEST_F(ControlsTest, TextSetByTheProgramStartsFromTheDefaultLook) {
     EXPECT_EQ(a.PointSizeAt(c.from + 1), 20);
     EXPECT_FALSE(a.IsBold(c.from + 2));
   }
+}
+
+// A selection is painted only while its area has the keyboard focus; it
+// stays selected meanwhile and is painted as before when the focus is back.
+TEST_F(ControlsTest, SelectionIsHiddenWhileTheAreaLacksTheFocus) {
+  // A steady caret, so that pictures taken at different times compare.
+  const int flashTime = QApplication::cursorFlashTime();
+  QApplication::setCursorFlashTime(0);
+  fw::TextArea a(win->content()), twin(win->content()), other(win->content());
+  a.SetGeometry(10, 10, 300, 100);
+  twin.SetGeometry(10, 120, 300, 100);  // the same text, never selected nor focused
+  other.SetGeometry(10, 230, 300, 100);
+  a.SetText(U"select me, but not me");
+  twin.SetText(a.GetText());
+  win->Show();
+  win->qwindow()->activateWindow();
+  QTextCursor c(a.edit()->document());
+  c.setPosition(0);
+  c.setPosition(9, QTextCursor::KeepAnchor);
+  a.edit()->setTextCursor(c);
+  a.SetFocus();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(a.edit()->hasFocus());
+  auto picture = [](const fw::TextArea& area) { return area.edit()->viewport()->grab().toImage(); };
+  const QImage shown = picture(a);
+  const QImage plain = picture(twin);
+  EXPECT_NE(shown, plain);
+
+  fw::Window second;
+  second.SetSize(300, 200);
+  struct Step {
+    const char* name;
+    std::function<void()> focusElsewhere;
+  };
+  const Step steps[] = {
+      {"another control", [&] { other.SetFocus(); }},
+      {"another window", [&] {
+         second.Show();
+         second.qwindow()->activateWindow();
+       }},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    s.focusElsewhere();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(a.edit()->hasFocus());
+    EXPECT_EQ(picture(a), plain);
+    EXPECT_EQ(a.edit()->textCursor().selectedText(), "select me");
+    win->qwindow()->activateWindow();
+    a.SetFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(a.edit()->hasFocus());
+    EXPECT_EQ(picture(a), shown);
+  }
+  QApplication::setCursorFlashTime(flashTime);
 }
 
 TEST_F(ControlsTest, TextChangeRunsOnTextChangesOnly) {
