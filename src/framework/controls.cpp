@@ -26,6 +26,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
 
 #include "framework/scheduler.h"
 
@@ -569,6 +570,8 @@ void TextArea::SetScrollPosition(int line) {
 // ---- TextField ----
 
 TextField::TextField(QWidget* parent) : Control(new QLineEdit(parent)) {
+  // No limit on the number of characters (Qt's own stops at 32,767).
+  lineEdit()->setMaxLength(std::numeric_limits<int>::max());
   QObject::connect(lineEdit(), &QLineEdit::textChanged, lineEdit(), [this] {
     if (TextChange) Guarded(TextChange);
   });
