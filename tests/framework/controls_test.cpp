@@ -187,8 +187,11 @@ TEST_F(ControlsTest, TextSetByTheProgramStartsFromTheDefaultLook) {
 // stays selected meanwhile and is painted as before when the focus is back.
 TEST_F(ControlsTest, SelectionIsHiddenWhileTheAreaLacksTheFocus) {
   // A steady caret, so that pictures taken at different times compare.
-  const int flashTime = QApplication::cursorFlashTime();
-  QApplication::setCursorFlashTime(0);
+  struct SteadyCaret {
+    int before = QApplication::cursorFlashTime();
+    SteadyCaret() { QApplication::setCursorFlashTime(0); }
+    ~SteadyCaret() { QApplication::setCursorFlashTime(before); }
+  } steady;
   fw::TextArea a(win->content()), twin(win->content()), other(win->content());
   a.SetGeometry(10, 10, 300, 100);
   twin.SetGeometry(10, 120, 300, 100);  // the same text, never selected nor focused
@@ -235,7 +238,6 @@ TEST_F(ControlsTest, SelectionIsHiddenWhileTheAreaLacksTheFocus) {
     ASSERT_TRUE(a.edit()->hasFocus());
     EXPECT_EQ(picture(a), shown);
   }
-  QApplication::setCursorFlashTime(flashTime);
 }
 
 TEST_F(ControlsTest, TextChangeRunsOnTextChangesOnly) {
