@@ -66,8 +66,6 @@ void ExplanationWindow::_CreateControls0() {
   a->SetGeometry(kAreaLeft, kAreaTop, kAreaWidth, kAreaHeight);
   a->SetLocks(true, true, true, true);
   a->SetReadOnly(true);
-  a->edit()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  a->edit()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   a->edit()->setTabChangesFocus(true);
   a->SetText(U"Use the 'Explanations' tab on the menu to see information on any writing issue." +
              fw::Chr(13));

@@ -27,8 +27,6 @@ void SetUpTextArea(fw::TextArea* a) {
   QTextEdit* e = a->edit();
   e->setReadOnly(false);
   e->setTabChangesFocus(true);
-  e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   e->setLineWrapMode(QTextEdit::WidgetWidth);
 }
 

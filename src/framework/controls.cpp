@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QMainWindow>
@@ -25,6 +26,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
 
 #include "framework/scheduler.h"
 
@@ -36,6 +38,22 @@ namespace {
 bool IsRoot(const QWidget* w) { return w->isWindow() || w->property("fw_root").toBool(); }
 
 bool g_contextualClick = false;
+
+// Hands every event a Qt object receives to one callback, whose answer tells
+// whether the event is taken (goes no further). The watcher lives as long as
+// the object it watches.
+class EventWatcher : public QObject {
+ public:
+  EventWatcher(QObject* watched, std::function<bool(QEvent*)> fn) : QObject(watched), fn_(std::move(fn)) {
+    watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override { return fn_(e); }
+
+ private:
+  std::function<bool(QEvent*)> fn_;
+};
+
+void Watch(QObject* watched, std::function<bool(QEvent*)> fn) { new EventWatcher(watched, std::move(fn)); }
 
 }  // namespace
 
@@ -196,59 +214,19 @@ void Control::Invalidate() { w_->update(); }
 
 namespace {
 
-// Forwards mouse presses in a text area's viewport to its MouseDown.
-class MouseFilter : public QObject {
- public:
-  MouseFilter(QObject* parent, std::function<bool(QMouseEvent*)> fn) : QObject(parent), fn_(std::move(fn)) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::MouseButtonPress) return fn_(static_cast<QMouseEvent*>(e));
-    return false;
-  }
-
- private:
-  std::function<bool(QMouseEvent*)> fn_;
-};
-
-// Hands the keyboard's request for a context menu in a text area to its
-// MenuKey. The platform's own request from the Menu key does not reach an
-// area that keeps no menu of its own, so the keys are read here. That
-// request, which comes before the key, is dropped while the area has a
-// MenuKey: Qt's text area would first scroll the caret into view.
-class MenuKeyFilter : public QObject {
- public:
-  MenuKeyFilter(QObject* parent, std::function<bool()> taken, std::function<void()> fn)
-      : QObject(parent), taken_(std::move(taken)), fn_(std::move(fn)) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::ContextMenu)
-      return static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Keyboard && taken_();
-    if (e->type() != QEvent::KeyPress) return false;
-    const auto* k = static_cast<QKeyEvent*>(e);
-    const bool menuKey = k->key() == Qt::Key_Menu ||
-                         (k->key() == Qt::Key_F10 && (k->modifiers() & Qt::ShiftModifier));
-    if (!menuKey || !taken_()) return false;
-    fn_();
-    return true;
-  }
-
- private:
-  std::function<bool()> taken_;
-  std::function<void()> fn_;
-};
-
-// Hands the hiding of a text area to its Hidden: hidden by code or by its
-// container, while its window stays open on the screen.
-class HideFilter : public QObject {
- public:
-  HideFilter(QObject* parent, std::function<void()> fn) : QObject(parent), fn_(std::move(fn)) {}
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Hide && !e->spontaneous() && static_cast<QWidget*>(o)->window()->isVisible())
-      fn_();
-    return false;
-  }
-
- private:
-  std::function<void()> fn_;
-};
+// Every text area is black on white, whatever the desktop's colours. Its
+// selection shows only while it has the keyboard focus: Qt paints the
+// selection of a text area without the focus in the inactive colours, and
+// with none there it paints none. The selection itself stays, and shows
+// again, unchanged, when the focus comes back.
+void SetAreaLook(QTextEdit* e) {
+  QPalette p = e->palette();
+  p.setColor(QPalette::Text, Qt::black);
+  p.setColor(QPalette::Base, Qt::white);
+  p.setBrush(QPalette::Inactive, QPalette::Highlight, QBrush());
+  p.setBrush(QPalette::Inactive, QPalette::HighlightedText, QBrush());
+  e->setPalette(p);
+}
 
 bool DeliverMouseDown(const std::function<bool(int, int)>& cb, QMouseEvent* e) {
   if (!cb) return false;
@@ -269,7 +247,10 @@ TextArea::TextArea(QWidget* parent) : Control(new QTextEdit(parent)) {
   e->setAcceptRichText(false);
   e->setTabChangesFocus(true);
   e->setLineWrapMode(QTextEdit::WidgetWidth);
+  // Lines wrap: a vertical scroll bar, always there, and no horizontal one.
+  e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  SetAreaLook(e);
   QObject::connect(e->document(), &QTextDocument::contentsChange, e, [this](int, int removed, int added) {
     if (styling_ && removed == added) return;  // a style change, not a text change
     astralValid_ = false;
@@ -278,13 +259,31 @@ TextArea::TextArea(QWidget* parent) : Control(new QTextEdit(parent)) {
     if (styling_) return;
     TextChanged();
   });
-  e->viewport()->installEventFilter(
-      new MouseFilter(e, [this](QMouseEvent* ev) { return DeliverMouseDown(MouseDown, ev); }));
-  e->installEventFilter(new MenuKeyFilter(
-      e, [this] { return static_cast<bool>(MenuKey); }, [this] { Guarded(MenuKey); }));
-  e->installEventFilter(new HideFilter(e, [this] {
-    if (Hidden) Guarded(Hidden);
-  }));
+  // Mouse presses in the viewport go to MouseDown.
+  Watch(e->viewport(), [this](QEvent* ev) {
+    return ev->type() == QEvent::MouseButtonPress && DeliverMouseDown(MouseDown, static_cast<QMouseEvent*>(ev));
+  });
+  // The keyboard's request for a context menu goes to MenuKey. The
+  // platform's own request from the Menu key does not reach an area that
+  // keeps no menu of its own, so the keys are read here. That request, which
+  // comes before the key, is dropped while the area has a MenuKey: Qt's text
+  // area would first scroll the caret into view.
+  Watch(e, [this](QEvent* ev) {
+    if (ev->type() == QEvent::ContextMenu)
+      return static_cast<QContextMenuEvent*>(ev)->reason() == QContextMenuEvent::Keyboard && MenuKey;
+    if (ev->type() != QEvent::KeyPress || !MenuKey) return false;
+    const auto* k = static_cast<QKeyEvent*>(ev);
+    if (k->key() != Qt::Key_Menu && !(k->key() == Qt::Key_F10 && (k->modifiers() & Qt::ShiftModifier)))
+      return false;
+    Guarded(MenuKey);
+    return true;
+  });
+  // Hiding by code or with its container, while its window stays open on
+  // the screen, goes to Hidden.
+  Watch(e, [this, e](QEvent* ev) {
+    if (ev->type() == QEvent::Hide && !ev->spontaneous() && e->window()->isVisible() && Hidden) Guarded(Hidden);
+    return false;
+  });
   defaultTabStops_ = e->tabStopDistance();
 }
 
@@ -341,7 +340,14 @@ void TextArea::SetText(const Text& t) {
   astralValid_ = false;
   // Tab stops set for the text before go with it, before the new one is laid out.
   SetTabStopDistance(defaultTabStops_);
+  // Text the program puts into an area starts from the area's default look
+  // (as does the writer's typing into an area emptied by it); only styles
+  // set afterwards change it.
   if (!undoableSets_) {
+    // Qt gives the whole new text the style at the writer's caret.
+    QTextCursor caret(edit()->document());
+    caret.setCharFormat(QTextCharFormat());
+    edit()->setTextCursor(caret);
     edit()->setPlainText(ToQ(t));
     return;
   }
@@ -368,7 +374,8 @@ void TextArea::AppendText(const Text& t) {
   QTextDocument* d = edit()->document();
   QTextCursor c(d);
   c.movePosition(QTextCursor::End);
-  c.insertText(ToQ(t));
+  // In the area's default look, not in the style of the text before it.
+  c.insertText(ToQ(t), QTextCharFormat());
   if (undoableSets_) edit()->setTextCursor(QTextCursor(d));
 }
 
@@ -567,6 +574,8 @@ void TextArea::SetScrollPosition(int line) {
 // ---- TextField ----
 
 TextField::TextField(QWidget* parent) : Control(new QLineEdit(parent)) {
+  // No limit on the number of characters (Qt's own stops at 32,767).
+  lineEdit()->setMaxLength(std::numeric_limits<int>::max());
   QObject::connect(lineEdit(), &QLineEdit::textChanged, lineEdit(), [this] {
     if (TextChange) Guarded(TextChange);
   });
@@ -700,19 +709,6 @@ void GroupBox::SetFontName(const Text& name) {
 
 // ---- TabPanel ----
 
-// Keeps the tab bar, the page frame and the pages fitted to the panel.
-class TabPanelFilter : public QObject {
- public:
-  TabPanelFilter(TabPanel* p) : QObject(p->widget()), p_(p) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Resize) p_->Relayout();
-    return false;
-  }
-
- private:
-  TabPanel* p_;
-};
-
 TabPanel::TabPanel(QWidget* parent, const std::vector<Text>& pages) : Control(new QWidget(parent)) {
   bar_ = new QTabBar(w_);
   bar_->setDrawBase(false);
@@ -726,7 +722,11 @@ TabPanel::TabPanel(QWidget* parent, const std::vector<Text>& pages) : Control(ne
     page->setVisible(pages_.empty());
     pages_.push_back(page);
   }
-  w_->installEventFilter(new TabPanelFilter(this));
+  // The tab bar, the page frame and the pages stay fitted to the panel.
+  Watch(w_, [this](QEvent* e) {
+    if (e->type() == QEvent::Resize) Relayout();
+    return false;
+  });
   QObject::connect(bar_, &QTabBar::tabBarClicked, bar_, [this](int index) {
     // A click on another tab is announced by the change of the selection.
     if (index >= 0 && index == bar_->currentIndex() && Change) Guarded(Change);

@@ -96,7 +96,9 @@ enum class Alignment { Default, Left, Center, Right };
 
 // Multi-line text area with styled ranges. Text is plain and round-trips
 // exactly; style ranges take 0-based character positions (code points) and
-// lengths in characters.
+// lengths in characters. Every area is black on white whatever the
+// desktop's colours, has a vertical scroll bar and no horizontal one, and
+// shows its selection only while it has the keyboard focus.
 class TextArea : public Control {
  public:
   explicit TextArea(QWidget* parent);
@@ -309,7 +311,6 @@ class TabPanel : public Control {
 
  private:
   void Relayout();
-  friend class TabPanelFilter;
   QTabBar* bar_;
   QWidget* frame_;
   std::vector<QWidget*> pages_;

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QMainWindow>
+#include <QPalette>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -20,16 +21,15 @@ namespace {
 constexpr int kDesignWidth = 1258;
 constexpr int kDesignHeight = 620;
 
-// Properties every text area shares; all but the status line have a border
-// and the "Consolas" font.
+// Properties every text area shares beyond the framework's own (black on
+// white, a vertical scroll bar); all but the status line have a border and
+// the "Consolas" font.
 void SetUpTextArea(fw::TextArea* a, const char* name, bool statusLine) {
   QTextEdit* e = a->edit();
   e->setObjectName(name);
   e->setReadOnly(false);
   e->setAcceptRichText(false);
   e->setTabChangesFocus(true);
-  e->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   e->setLineWrapMode(QTextEdit::WidgetWidth);
   e->setAlignment(Qt::AlignLeft);
   if (statusLine) {
@@ -38,11 +38,12 @@ void SetUpTextArea(fw::TextArea* a, const char* name, bool statusLine) {
     e->setFrameStyle(QFrame::NoFrame);
     e->setAttribute(Qt::WA_TranslucentBackground);
     e->viewport()->setAutoFillBackground(false);
-    e->setStyleSheet("QTextEdit { background: transparent; color: black; }");
+    QPalette p = e->palette();
+    p.setBrush(QPalette::Base, Qt::transparent);
+    e->setPalette(p);
     e->setLineWrapMode(QTextEdit::NoWrap);
     e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   } else {
-    e->setStyleSheet("QTextEdit { background: white; color: black; }");
     mainwindow::UseConsolas(a);
   }
 }

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QRadioButton>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <vector>
 
 #include "app/quillora.h"
@@ -186,6 +188,38 @@ TEST_F(FinalReportRunTest, RunOpensTheReviewOnPageOne) {
   EXPECT_EQ(w->marker->GetText(), U"");
   EXPECT_FALSE(w->PreviousBtn->Enabled());
   EXPECT_FALSE(w->NextButton->Enabled());
+}
+
+// The writer's caret in the blue title of a page shown before gives its
+// look to none of the pages the run and the review bring up.
+TEST_F(FinalReportRunTest, PagesShowPlainWhereverTheCaretStoodBefore) {
+  w->outputtext->SetText(U"^Quillora: Sentence Length^\n\n1. one");
+  w->Bolding();
+  ASSERT_TRUE(w->outputtext->IsBold(3));
+  QTextCursor caret(w->outputtext->edit()->document());
+  caret.setPosition(3);
+  w->outputtext->edit()->setTextCursor(caret);
+
+  const std::vector<Text> pages = PagesOf(SmallEssay());
+  ASSERT_GE(pages.size(), 2u);
+  FinalDraftWindow* r = Review();
+  ASSERT_NE(r, nullptr);
+  // The first character not in the area's default look, -1 for none.
+  auto firstStyled = [](fw::TextArea* a) -> int64_t {
+    const int64_t n = fw::Len(a->GetText());
+    for (int64_t p = 0; p < n; ++p) {
+      if (a->IsBold(p) || a->ColorAt(p) != a->ColorAt(-1) || a->PointSizeAt(p) != a->PointSizeAt(-1))
+        return p;
+    }
+    return -1;
+  };
+  EXPECT_EQ(firstStyled(w->outputtext), -1);
+  // The next page, as Submit brings it up.
+  r->RadioButton3()->radio()->click();
+  r->SubmitButton()->Push();
+  ASSERT_EQ(w->resultsIndex, 1);
+  EXPECT_EQ(w->outputtext->GetText(), Shown(pages[1]));
+  EXPECT_EQ(firstStyled(w->outputtext), -1);
 }
 
 TEST_F(FinalReportRunTest, AnsweringEveryPagePutsTheReportOnTheClipboard) {

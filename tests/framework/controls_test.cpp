@@ -1,11 +1,14 @@
 // Controls, windows, menus, dialogs and files, on Qt's offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -145,6 +148,124 @@ TEST_F(ControlsTest, StyledRangesReadBackAtCharacterPositions) {
   EXPECT_EQ(b.PointSizeAt(2), 20);
   EXPECT_FALSE(b.IsBold(0));
   EXPECT_FALSE(b.IsBold(4));
+}
+
+// Text the program puts into an area takes the area's default look, never
+// the style where the writer's caret stands or that of the text before it;
+// styles set afterwards stay the program's own.
+TEST_F(ControlsTest, TextSetByTheProgramStartsFromTheDefaultLook) {
+  struct Case {
+    const char* name;
+    bool undoableSets;
+    std::function<void(fw::TextArea&)> put;
+    int64_t from;  // the first character put in; the rest of the text follows
+    Text expected;
+  };
+  const Case cases[] = {
+      {"Set", false, [](fw::TextArea& a) { a.SetText(U"fresh text"); }, 0, U"fresh text"},
+      {"Append", false, [](fw::TextArea& a) { a.AppendText(U" more"); }, 17, U"Title plain Title more"},
+      {"UndoableSet", true, [](fw::TextArea& a) { a.SetText(U"fresh text"); }, 0, U"fresh text"},
+      // Emptied, the area takes typing in its default look.
+      {"SetEmptyThenTyping", false,
+       [](fw::TextArea& a) {
+         a.SetText(U"");
+         a.edit()->textCursor().insertText("typed");
+       },
+       0, U"typed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fw::TextArea a(win->content());
+    a.SetUndoableSets(c.undoableSets);
+    const uint32_t black = a.ColorAt(0);
+    const int defSize = a.PointSizeAt(0);
+    // A page with its title in front, as results show it.
+    a.SetText(U"Title plain Title");
+    a.SetStyle(0, 5, true, 0x409BFC, 24);
+    a.SetStyle(12, 5, true, 0x409BFC, 24);
+    // The writer clicks into the first title.
+    QTextCursor caret(a.edit()->document());
+    caret.setPosition(2);
+    a.edit()->setTextCursor(caret);
+
+    c.put(a);
+    ASSERT_EQ(a.GetText(), c.expected);
+    for (int64_t p = c.from; p < fw::Len(c.expected); ++p) {
+      SCOPED_TRACE(p);
+      EXPECT_FALSE(a.IsBold(p));
+      EXPECT_EQ(a.ColorAt(p), black);
+      EXPECT_EQ(a.PointSizeAt(p), defSize);
+    }
+    if (c.from > 0) {
+      // What was there keeps its look.
+      EXPECT_TRUE(a.IsBold(1));
+      EXPECT_EQ(a.PointSizeAt(16), 24);
+      EXPECT_FALSE(a.IsBold(6));
+    }
+    // Styles set afterwards are shown as set.
+    a.SetStyle(c.from, 2, true, 0x00AA00, 20);
+    EXPECT_TRUE(a.IsBold(c.from + 1));
+    EXPECT_EQ(a.ColorAt(c.from + 1), 0x00AA00u);
+    EXPECT_EQ(a.PointSizeAt(c.from + 1), 20);
+    EXPECT_FALSE(a.IsBold(c.from + 2));
+  }
+}
+
+// A selection is painted only while its area has the keyboard focus; it
+// stays selected meanwhile and is painted as before when the focus is back.
+TEST_F(ControlsTest, SelectionIsHiddenWhileTheAreaLacksTheFocus) {
+  // A steady caret, so that pictures taken at different times compare.
+  struct SteadyCaret {
+    int before = QApplication::cursorFlashTime();
+    SteadyCaret() { QApplication::setCursorFlashTime(0); }
+    ~SteadyCaret() { QApplication::setCursorFlashTime(before); }
+  } steady;
+  fw::TextArea a(win->content()), twin(win->content()), other(win->content());
+  a.SetGeometry(10, 10, 300, 100);
+  twin.SetGeometry(10, 120, 300, 100);  // the same text, never selected nor focused
+  other.SetGeometry(10, 230, 300, 100);
+  a.SetText(U"select me, but not me");
+  twin.SetText(a.GetText());
+  win->Show();
+  win->qwindow()->activateWindow();
+  QTextCursor c(a.edit()->document());
+  c.setPosition(0);
+  c.setPosition(9, QTextCursor::KeepAnchor);
+  a.edit()->setTextCursor(c);
+  a.SetFocus();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(a.edit()->hasFocus());
+  auto picture = [](const fw::TextArea& area) { return area.edit()->viewport()->grab().toImage(); };
+  const QImage shown = picture(a);
+  const QImage plain = picture(twin);
+  EXPECT_NE(shown, plain);
+
+  fw::Window second;
+  second.SetSize(300, 200);
+  struct Step {
+    const char* name;
+    std::function<void()> focusElsewhere;
+  };
+  const Step steps[] = {
+      {"another control", [&] { other.SetFocus(); }},
+      {"another window", [&] {
+         second.Show();
+         second.qwindow()->activateWindow();
+       }},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    s.focusElsewhere();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(a.edit()->hasFocus());
+    EXPECT_EQ(picture(a), plain);
+    EXPECT_EQ(a.edit()->textCursor().selectedText(), "select me");
+    win->qwindow()->activateWindow();
+    a.SetFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(a.edit()->hasFocus());
+    EXPECT_EQ(picture(a), shown);
+  }
 }
 
 TEST_F(ControlsTest, TextChangeRunsOnTextChangesOnly) {

@@ -74,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"NegativeFractionTowardZero", U"-2.9", true, -2},
                       EntryCase{"Empty", U"", false, 7},
                       EntryCase{"Letters", U"abc", false, 7},
+                      // The field has no length limit: the last digit counts.
+                      EntryCase{"LongerThan32767Characters", Text(40000, U'0') + U"5", true, 5},
                       // Beyond the integer's range the value saturates.
                       EntryCase{"TooLarge", U"1e30", true, INT64_MAX},
                       EntryCase{"TooSmall", U"-1e30", true, INT64_MIN},
