@@ -293,6 +293,12 @@ std::vector<Text> Words(const Text& sentence);
 // The number of words of a text: the pieces between blanks, tabs and line
 // ends, empty pieces not counted.
 int64_t WordCount(const Text& text);
+// The number of elements of the text split at one blank, empty elements
+// included: the blanks plus one, and none for the empty text. A leading,
+// trailing or doubled blank adds an element; a tab or a line end does not
+// split. This, not WordCount, is what the 1000-word gates of the reference
+// and argument checks count.
+int64_t BlankSplitCount(const Text& text);
 // A piece counts as a sentence when longer than 5 characters.
 inline bool LongEnough(const Text& piece) { return fw::Len(piece) > 5; }
 // Removes one final period.
