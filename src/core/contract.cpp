@@ -2,6 +2,8 @@
 // tail).
 #include "core/window1.h"
 
+#include <algorithm>
+
 void Window1::FillWorkingText() {
   if (workingtext.empty()) workingtext = cleanthetext();
 }
@@ -36,6 +38,13 @@ int64_t WordCount(const Text& text) {
     inWord = !separator;
   }
   return words;
+}
+
+int64_t BlankSplitCount(const Text& text) {
+  if (text.empty()) return 0;
+  // Splitting keeps empty elements, so n blanks give n + 1 elements; counting
+  // the blanks avoids building the whole list on a long text.
+  return static_cast<int64_t>(std::count(text.begin(), text.end(), U' ')) + 1;
 }
 
 Text WithoutFinalPeriod(const Text& piece) {

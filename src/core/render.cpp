@@ -101,9 +101,8 @@ void Window1::goresults() {
   outputtext->SetTop(inputtext->Top());
   outputtext->SetHeight(inputtext->Height());
   outputtext->SetWidth(inputtext->Width());
-  outputtext->SetVisible(true);
-  inputtext->SetVisible(false);
-  FollowShownArea();
+  // The rejected-items area keeps its visibility.
+  SwitchAreas({{outputtext, true}, {inputtext, false}});
 }
 
 void Window1::Bolding() {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "framework/controls.h"
@@ -274,9 +275,16 @@ class Window1 : public fw::Window {
   void WatchAreaFocus();
   void FocusShownArea();
   bool areaFocusOwed_ = false;
-  // After every switch of the areas: the selected tab and the keyboard
-  // focus follow the area now shown in the input area's place.
-  void FollowShownArea();
+  // A switch of the three areas that share the input area's place: sets
+  // the visibilities in the order given (an area not named keeps its own),
+  // then makes the selected tab and the keyboard focus follow the area now
+  // shown there. Every switch goes through here, so none leaves the tab
+  // behind.
+  struct AreaVisibility {
+    fw::TextArea* area;
+    bool visible;
+  };
+  void SwitchAreas(std::initializer_list<AreaVisibility> steps);
 
   // The input and output areas alone: the window of programs and tests that
   // link the analysis core without the main window's own code.
@@ -293,6 +301,12 @@ std::vector<Text> Words(const Text& sentence);
 // The number of words of a text: the pieces between blanks, tabs and line
 // ends, empty pieces not counted.
 int64_t WordCount(const Text& text);
+// The number of elements of the text split at one blank, empty elements
+// included: the blanks plus one, and none for the empty text. A leading,
+// trailing or doubled blank adds an element; a tab or a line end does not
+// split. This, not WordCount, is what the 1000-word gates of the reference
+// and argument checks count.
+int64_t BlankSplitCount(const Text& text);
 // A piece counts as a sentence when longer than 5 characters.
 inline bool LongEnough(const Text& piece) { return fw::Len(piece) > 5; }
 // Removes one final period.

@@ -79,8 +79,9 @@ void Window1::FocusShownArea() {
 // The tab names what stands in the input area's place: "Original Text" the
 // essay, "Results" anything else. The areas are already switched, so the tab
 // is selected without running the tab-change handler again.
-void Window1::FollowShownArea() {
+void Window1::SwitchAreas(std::initializer_list<AreaVisibility> steps) {
   if (!TabPanel1 || !inputtext) throw fw::NilObjectException();
+  for (const AreaVisibility& step : steps) step.area->SetVisible(step.visible);
   TabPanel1->SetValueQuietly(inputtext->Visible() ? 0 : 1);
   FocusShownArea();
 }
@@ -97,28 +98,19 @@ void Window1::TabPanel1_Change() {
 
 void Window1::showinput_Action() {
   if (!inputtext || !outputtext || !rejectedoutput) throw fw::NilObjectException();
-  outputtext->SetVisible(false);
-  inputtext->SetVisible(true);
-  rejectedoutput->SetVisible(false);
-  FollowShownArea();
+  SwitchAreas({{outputtext, false}, {inputtext, true}, {rejectedoutput, false}});
 }
 
 void Window1::showoutput_Action() {
   if (!inputtext || !outputtext || !rejectedoutput) throw fw::NilObjectException();
   CoverInput(outputtext, inputtext);
-  outputtext->SetVisible(true);
-  rejectedoutput->SetVisible(false);
-  inputtext->SetVisible(false);
-  FollowShownArea();
+  SwitchAreas({{outputtext, true}, {rejectedoutput, false}, {inputtext, false}});
 }
 
 void Window1::showRejected_Action() {
   if (!inputtext || !outputtext || !rejectedoutput) throw fw::NilObjectException();
   CoverInput(rejectedoutput, inputtext);
-  rejectedoutput->SetVisible(true);
-  outputtext->SetVisible(false);
-  inputtext->SetVisible(false);
-  FollowShownArea();
+  SwitchAreas({{rejectedoutput, true}, {outputtext, false}, {inputtext, false}});
 }
 
 void Window1::Canvas2_Paint(fw::Graphics& g) {

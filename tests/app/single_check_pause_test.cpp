@@ -147,12 +147,9 @@ TEST_F(AppTest, SingleCheckPauseRepaintsAndRunsNothingElse) {
 
   w->ProcessingText->edit()->viewport()->removeEventFilter(&recorder);
   w->inputtext->edit()->viewport()->removeEventFilter(&recorder);
-  commands::StopEveryWorker(*w);
-  for (fw::Timer* t : {&w->Timer1, &w->Timer2, &w->Timer3, &w->Timer4}) t->SetMode(fw::Timer::Mode::Off);
+  // The fixture stops the run this launched.
   tick.SetMode(fw::Timer::Mode::Off);
-  fw::testing::ClearPopUps();
   w->inputtext->SetText(U"");
-  w->Hide();
 }
 
 }  // namespace

@@ -62,13 +62,6 @@ class WindowMenusTest : public AppTest {
     fw::testing::ClearMessages();
   }
 
-  void TearDown() override {
-    commands::StopEveryWorker(*w);
-    for (fw::Timer* t : {&w->Timer1, &w->Timer2, &w->Timer3, &w->Timer4}) t->SetMode(fw::Timer::Mode::Off);
-    if (SentenceWindow* s = SentenceWindow::Existing()) s->Close();
-    if (FinalDraftWindow* r = FinalDraftWindow::Existing()) r->Close();
-  }
-
   fw::Window* WindowOf(Origin o) const {
     switch (o) {
       case Origin::MainWindow: return w;

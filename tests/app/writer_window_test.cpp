@@ -57,13 +57,6 @@ class WriterWindowTest : public AppTest {
     FocusInputArea(w);
   }
 
-  void TearDown() override {
-    commands::StopEveryWorker(*w);
-    for (fw::Timer* t : {&w->Timer1, &w->Timer2, &w->Timer3, &w->Timer4}) t->SetMode(fw::Timer::Mode::Off);
-    if (FinalDraftWindow* r = FinalDraftWindow::Existing()) r->Close();
-    fw::testing::ClearPopUps();
-  }
-
   // A key the writer presses: it goes where the keyboard focus is, and Qt's
   // shortcut map sees it first.
   void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {

@@ -172,4 +172,33 @@ TEST(TextModel, Helpers) {
             U"Quillora: Sentence Length\t12\n");
 }
 
+// The two counts differ where blanks are not alone between words: the word
+// count shown to the writer counts words, the gates' count counts the
+// elements of the text split at one blank.
+TEST(TextModel, WordCountAndBlankSplitCount) {
+  const struct {
+    const char* name;
+    Text text;
+    int64_t words;
+    int64_t blankSplit;
+  } kCases[] = {
+      {"empty", U"", 0, 0},
+      {"one blank", U" ", 0, 2},
+      {"one word", U"word", 1, 1},
+      {"leading blank, as the prepared text has", U" one two", 2, 3},
+      {"doubled blank", U"one  two", 2, 3},
+      {"trailing blank", U"one two ", 2, 3},
+      {"tab between", U"one\ttwo", 2, 1},
+      {"line end between", U"one\ntwo", 2, 1},
+      {"carriage return and line end", U"one\r\ntwo three", 3, 2},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(textmodel::WordCount(c.text), c.words);
+    EXPECT_EQ(textmodel::BlankSplitCount(c.text), c.blankSplit);
+    // The gates' count is the number of elements Words gives.
+    EXPECT_EQ(textmodel::BlankSplitCount(c.text), static_cast<int64_t>(textmodel::Words(c.text).size()));
+  }
+}
+
 }  // namespace

@@ -112,6 +112,18 @@ TEST_F(MainWindowTest, EverySwitchSelectsTheTabOfTheAreaShown) {
   }
 }
 
+// A rendered result takes the input area's place but leaves the
+// rejected-items area as it was.
+TEST_F(MainWindowTest, RenderingLeavesTheRejectedItemsAreaAsItWas) {
+  w->showRejected->Push();
+  w->outputtext->SetText(U"A page");
+  w->goresults();
+  EXPECT_TRUE(w->outputtext->Visible());
+  EXPECT_FALSE(w->inputtext->Visible());
+  EXPECT_TRUE(w->rejectedoutput->Visible());
+  EXPECT_EQ(w->TabPanel1->Value(), 1);
+}
+
 TEST_F(MainWindowTest, PlaceholderFollowsTheInputText) {
   EXPECT_TRUE(w->Canvas2->Visible());
   w->inputtext->SetText(U" ");

@@ -7,7 +7,6 @@
 // does not end its group.
 #include <vector>
 
-#include "analyzers/argument/argument_util.h"
 #include "core/window1.h"
 #include "framework/scheduler.h"
 
@@ -32,7 +31,7 @@ void Window1::ParagraphEndings() {
   const Text& e = fw::EndOfLine;
   Text output;
   int64_t number = 0;
-  if (argument::WordCount(workingtext) > 1000) {
+  if (textmodel::BlankSplitCount(workingtext) > 1000) {
     for (Text entry : textmodel::Paragraphs(workingtext)) {
       entry = Collapse(std::move(entry), U"  ", U" ");
       entry = Collapse(std::move(entry), U"\t", U"");

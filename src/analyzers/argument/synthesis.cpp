@@ -4,7 +4,6 @@
 // paragraphs that do show synthesis are listed. Ends the textual group.
 #include <vector>
 
-#include "analyzers/argument/argument_util.h"
 #include "core/window1.h"
 #include "framework/scheduler.h"
 
@@ -20,7 +19,8 @@ const Text kMessage =
 
 // A long author-date paper: at least 1000 words, no "[1]", some "(".
 bool IsReferenceText(const Text& text) {
-  return argument::WordCount(text) >= 1000 && fw::InStr(text, U"[1]") == 0 && fw::InStr(text, U"(") > 0;
+  return textmodel::BlankSplitCount(text) >= 1000 && fw::InStr(text, U"[1]") == 0 &&
+         fw::InStr(text, U"(") > 0;
 }
 
 // Whether the paragraph cites two different years from 2000 to 2022, or

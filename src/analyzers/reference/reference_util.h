@@ -11,12 +11,8 @@ namespace reference {
 // period (protected-period marks count twice); an empty paragraph has none.
 int64_t PeriodPieces(const fw::Text& paragraph);
 
-// Number of words when the text is split at single blanks (empty pieces
-// included); the empty text has none.
-int64_t WordCount(const fw::Text& text);
-
-// Whether the text reads as a long author-date paper: at least 1000 words,
-// no numbered citation "[1]" and at least one "(".
+// Whether the text reads as a long author-date paper: at least 1000 words
+// (textmodel::BlankSplitCount), no numbered citation "[1]" and at least one "(".
 bool PassesReferenceGate(const fw::Text& text);
 
 // The part of s of len characters from the 1-based position start; a part of

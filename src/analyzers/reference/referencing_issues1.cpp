@@ -11,7 +11,7 @@ namespace {
 // A paragraph long enough to need a citation: 100 characters, 10 words and
 // 5 period pieces at least.
 bool IsLongParagraph(const Text& p) {
-  return fw::Len(p) >= 100 && reference::WordCount(p) >= 10 && reference::PeriodPieces(p) >= 5;
+  return fw::Len(p) >= 100 && textmodel::BlankSplitCount(p) >= 10 && reference::PeriodPieces(p) >= 5;
 }
 
 }  // namespace
