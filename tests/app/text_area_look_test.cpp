@@ -68,7 +68,9 @@ TEST_F(AppTest, EveryWindowsTextAreasAreBlackOnWhiteWithAVerticalScrollBar) {
     QTextEdit* e = c.area->edit();
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
       EXPECT_EQ(e->palette().color(g, QPalette::Text), QColor(Qt::black));
-      if (!c.statusLine) EXPECT_EQ(e->palette().color(g, QPalette::Base), QColor(Qt::white));
+      if (!c.statusLine) {
+        EXPECT_EQ(e->palette().color(g, QPalette::Base), QColor(Qt::white));
+      }
     }
     EXPECT_EQ(c.area->ColorAt(0), 0x000000u);
     if (!c.statusLine) {
