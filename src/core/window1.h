@@ -285,9 +285,6 @@ class Window1 : public fw::Window {
     bool visible;
   };
   void SwitchAreas(std::initializer_list<AreaVisibility> steps);
-
-  // The input and output areas alone: the window of programs and tests that
-  // link the analysis core without the main window's own code.
 };
 
 // Helpers of the shared text model.
