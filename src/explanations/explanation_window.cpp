@@ -66,6 +66,7 @@ void ExplanationWindow::_CreateControls0() {
   a->SetGeometry(kAreaLeft, kAreaTop, kAreaWidth, kAreaHeight);
   a->SetLocks(true, true, true, true);
   a->SetReadOnly(true);
+  a->SetSpellChecking(true);
   a->edit()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   a->edit()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   a->edit()->setTabChangesFocus(true);

@@ -30,6 +30,7 @@ void SetUpTextArea(fw::TextArea* a) {
   e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   e->setLineWrapMode(QTextEdit::WidgetWidth);
+  a->SetSpellChecking(true);
 }
 
 template <typename T>

@@ -1,0 +1,432 @@
+#include "framework/spelling.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QTimer>
+
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/spell_dictionary.h"
+
+namespace fw {
+
+namespace {
+
+constexpr const char* kObjectName = "fwSpellCheck";
+// A change checks its paragraphs at once up to about this many characters;
+// the rest waits for the slices.
+constexpr int kAtOnceChars = 4000;
+// Longest stretch of checking in one turn of the event loop.
+constexpr qint64 kSliceNs = 4'000'000;
+// Longer runs of letters are no words.
+constexpr int kLongestWord = 100;
+// Marks a paragraph whose layout carries underlines, so that the others'
+// layouts are not touched (nor made, where Qt has not laid them out yet).
+// Unlike a block's user state it is not part of the document's rich text.
+struct UnderlineMark : QTextBlockUserData {};
+
+bool Marked(const QTextBlock& b) { return dynamic_cast<UnderlineMark*>(b.userData()) != nullptr; }
+
+using Ranges = QList<QTextLayout::FormatRange>;
+
+const QTextCharFormat& UnderlineFormat() {
+  static const QTextCharFormat f = [] {
+    QTextCharFormat u;
+    u.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+    u.setUnderlineColor(QColor(Qt::red));
+    return u;
+  }();
+  return f;
+}
+
+// ---- words ----
+
+// The code point at i and its length in UTF-16 units.
+char32_t At(const QString& s, int i, int* units) {
+  const QChar c = s.at(i);
+  if (c.isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) {
+    *units = 2;
+    return QChar::surrogateToUcs4(c, s.at(i + 1));
+  }
+  *units = 1;
+  return c.unicode();
+}
+
+bool IsWordChar(char32_t c) { return QChar::isLetterOrNumber(c) || QChar::isMark(c); }
+
+bool IsApostrophe(char32_t c) { return c == U'\'' || c == U'\u2019' || c == U'\u02BC'; }
+bool IsHyphen(char32_t c) { return c == U'-' || c == U'\u2010' || c == U'\u2011'; }
+
+// A stretch of text without blanks that is a web or mail address.
+bool IsAddress(QStringView chunk) {
+  if (chunk.contains(u"://") || chunk.contains(u'@')) return true;
+  while (!chunk.isEmpty() && !chunk.front().isLetterOrNumber()) chunk = chunk.mid(1);
+  return chunk.startsWith(u"www.", Qt::CaseInsensitive);
+}
+
+bool IsProgramName(QStringView word) {
+  if (word.size() > 2 && word.at(word.size() - 1) == u's' && IsApostrophe(word.at(word.size() - 2).unicode()))
+    word.chop(2);  // the possessive
+  return word.compare(u"Quillora", Qt::CaseInsensitive) == 0;
+}
+
+// The word as the dictionary spells it: straight apostrophes, plain hyphens.
+std::string ForDictionary(QStringView word) {
+  QString w = word.toString();
+  for (QChar& c : w) {
+    if (IsApostrophe(c.unicode())) c = u'\'';
+    else if (IsHyphen(c.unicode())) c = u'-';
+  }
+  return w.toStdString();
+}
+
+// What one run of joined word characters holds.
+struct Word {
+  int start = 0, end = 0;  // UTF-16 positions in the paragraph
+  bool number = false, stop = false, latin = false, lower = false;
+  int letters = 0;
+};
+
+// Whether the word is left alone whatever the dictionary says.
+bool LeftAlone(const Word& w, QStringView text) {
+  if (w.end - w.start > kLongestWord || w.number || w.stop || !w.latin) return true;
+  if (!w.lower && w.letters > 1) return true;  // an acronym
+  return IsProgramName(text);
+}
+
+// The words of one paragraph that the dictionary does not know, as
+// underline ranges. A word ending at `typing` is not underlined; `held`
+// tells whether there was one.
+Ranges Misspelled(const QString& s, int typing, bool* held) {
+  Ranges out;
+  *held = false;
+  const int n = static_cast<int>(s.size());
+  int i = 0;
+  while (i < n) {
+    // One stretch without blanks.
+    while (i < n && s.at(i).isSpace()) ++i;
+    const int chunkStart = i;
+    while (i < n && !s.at(i).isSpace()) ++i;
+    const int chunkEnd = i;
+    if (chunkStart == chunkEnd || IsAddress(QStringView(s).mid(chunkStart, chunkEnd - chunkStart))) continue;
+    int j = chunkStart;
+    while (j < chunkEnd) {
+      int units = 1;
+      char32_t c = At(s, j, &units);
+      if (!IsWordChar(c)) {
+        j += units;
+        continue;
+      }
+      Word w;
+      w.start = j;
+      for (;;) {
+        // Word characters...
+        while (j < chunkEnd) {
+          c = At(s, j, &units);
+          if (!IsWordChar(c)) break;
+          if (QChar::isNumber(c)) {
+            w.number = true;
+          } else if (QChar::isLetter(c)) {
+            ++w.letters;
+            if (QChar::script(c) == QChar::Script_Latin) w.latin = true;
+            if (QChar::isLower(c)) w.lower = true;
+          }
+          j += units;
+        }
+        // ...and one joining mark between two of them.
+        if (j + 1 >= chunkEnd) break;
+        c = s.at(j).unicode();
+        if (!IsApostrophe(c) && !IsHyphen(c) && c != U'.') break;
+        int after = 1;
+        if (!IsWordChar(At(s, j + 1, &after))) break;
+        if (c == U'.') w.stop = true;
+        ++j;
+      }
+      w.end = j;
+      const QStringView text = QStringView(s).mid(w.start, w.end - w.start);
+      if (LeftAlone(w, text)) continue;
+      if (w.end == typing) {
+        *held = true;
+        continue;
+      }
+      if (!spelling::IsKnown(ForDictionary(text))) {
+        QTextLayout::FormatRange r;
+        r.start = w.start;
+        r.length = w.end - w.start;
+        r.format = UnderlineFormat();
+        out.push_back(r);
+      }
+    }
+  }
+  return out;
+}
+
+// ---- one area ----
+
+class SpellCheck;
+
+std::vector<SpellCheck*>& All() {
+  static std::vector<SpellCheck*> all;
+  return all;
+}
+
+class SpellCheck : public QObject {
+ public:
+  explicit SpellCheck(QTextEdit* e) : QObject(e), edit_(e), doc_(e->document()) {
+    setObjectName(kObjectName);
+    All().push_back(this);
+    timer_.setSingleShot(true);
+    timer_.setInterval(0);
+    QObject::connect(&timer_, &QTimer::timeout, this, [this] { Slice(); });
+    QObject::connect(doc_, &QTextDocument::contentsChange, this,
+                     [this](int pos, int removed, int added) { Changed(pos, removed, added); });
+    QObject::connect(e, &QTextEdit::cursorPositionChanged, this, [this] {
+      if (held_ >= 0 && edit_->textCursor().position() != held_) Release();
+    });
+    QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+      if (old == edit_ && held_ >= 0) Release();
+    });
+    e->installEventFilter(this);
+    Restart();
+  }
+  ~SpellCheck() override { All().erase(std::find(All().begin(), All().end(), this)); }
+
+  // Everything is to be checked again (the dictionary changed).
+  void Restart() {
+    if (!doc_) return;
+    dirty_.assign(1, {0, doc_->characterCount()});
+    held_ = -1;
+    Schedule();
+  }
+
+  // Checks all that waits, now.
+  void Finish() {
+    timer_.stop();
+    while (!dirty_.empty() && doc_) CheckAt(dirty_.front().first);
+  }
+
+  bool Idle() const { return dirty_.empty(); }
+
+  // Notes the writer's keys: a change they make is typing.
+  bool eventFilter(QObject*, QEvent* e) override {
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::InputMethod) && !typing_) {
+      typing_ = true;
+      QTimer::singleShot(0, this, [this] { typing_ = false; });
+    }
+    return false;
+  }
+
+  // Takes every underline away (checking is switched off).
+  void Clear() {
+    timer_.stop();
+    dirty_.clear();
+    if (!doc_) return;
+    for (QTextBlock b = doc_->begin(); b.isValid(); b = b.next())
+      if (Marked(b)) Apply(b, {});
+  }
+
+ private:
+  void Schedule() {
+    if (!dirty_.empty() && !timer_.isActive()) timer_.start();
+  }
+
+  // The text changed at pos: `removed` characters went, `added` came.
+  void Changed(int pos, int removed, int added) {
+    if (!doc_) return;
+    const int wasHeld = held_ < 0 ? -1 : Moved(held_, pos, removed, added);
+    held_ = -1;
+    for (auto& r : dirty_) r = {Moved(r.first, pos, removed, added), Moved(r.second, pos, removed, added)};
+    Merge();
+    const int end = pos + added;
+    if (removed == added && removed > 0) {
+      // A style change looks like this (so does typing over a selection):
+      // checked once, later, however many come.
+      AddDirty(pos, end);
+    } else {
+      // The writer typing: a key's change that ends at the caret.
+      const QTextCursor caret = edit_->textCursor();
+      const int typing = typing_ && !caret.hasSelection() && caret.position() == end ? end : -1;
+      int budget = kAtOnceChars;
+      QTextBlock b = doc_->findBlock(pos);
+      for (; b.isValid() && b.position() <= end; b = b.next()) {
+        if (budget <= 0) {
+          AddDirty(b.position(), end);
+          // The paragraph after a long insertion may carry underlines at
+          // their old places: it goes now.
+          const QTextBlock last = doc_->findBlock(end);
+          if (last.isValid() && last.position() > b.position()) Check(last, typing);
+          break;
+        }
+        Check(b, typing);
+        budget -= b.length();
+      }
+    }
+    if (wasHeld >= 0 && wasHeld != held_) AddDirty(wasHeld, wasHeld);
+    Schedule();
+  }
+
+  // The caret left a word held back while typed: it is checked now.
+  void Release() {
+    const int at = held_;
+    held_ = -1;
+    if (doc_) Check(doc_->findBlock(at), -1);
+  }
+
+  // One slice of checking, the visible paragraphs first.
+  void Slice() {
+    if (!doc_) return;
+    QElapsedTimer t;
+    t.start();
+    int from = -1, to = -1;
+    if (edit_->isVisible()) {
+      const QWidget* v = edit_->viewport();
+      from = edit_->cursorForPosition(QPoint(0, 0)).position();
+      to = edit_->cursorForPosition(QPoint(v->width(), v->height())).position();
+    }
+    while (!dirty_.empty()) {
+      CheckAt(NextDirty(from, to));
+      if (t.nsecsElapsed() >= kSliceNs) break;
+    }
+    Schedule();
+  }
+
+  void CheckAt(int pos) {
+    const QTextBlock b = doc_->findBlock(pos);
+    if (b.isValid()) {
+      Check(b, -1);
+    } else {
+      Done(pos, INT_MAX);
+    }
+  }
+
+  // Checks one paragraph; a word ending at `typing` is held back.
+  void Check(const QTextBlock& b, int typing) {
+    Done(b.position(), b.position() + b.length() - 1);
+    Ranges ranges;
+    if (spelling::DictionaryReady()) {
+      const int at = typing >= b.position() && typing < b.position() + b.length() ? typing - b.position() : -1;
+      bool held = false;
+      ranges = Misspelled(b.text(), at, &held);
+      if (held) held_ = typing;
+    }
+    if (ranges.isEmpty() && !Marked(b)) return;  // nothing shown, nothing to show
+    if (b.layout()->formats() == ranges) return;
+    Apply(b, ranges);
+  }
+
+  void Apply(QTextBlock b, const Ranges& ranges) {
+    b.layout()->setFormats(ranges);
+    if (ranges.isEmpty()) {
+      b.setUserData(nullptr);
+    } else if (!Marked(b)) {
+      b.setUserData(new UnderlineMark);  // owned by the block
+    }
+    // Lays the paragraph out again; no change of the text is announced.
+    doc_->markContentsDirty(b.position(), b.length());
+  }
+
+  // ---- what is still to check: closed ranges of positions, sorted, apart ----
+
+  static int Moved(int x, int pos, int removed, int added) {
+    if (x >= pos + removed) return x + added - removed;
+    return x >= pos ? pos : x;
+  }
+
+  void Merge() {
+    std::sort(dirty_.begin(), dirty_.end());
+    std::vector<std::pair<int, int>> out;
+    for (const auto& r : dirty_) {
+      if (!out.empty() && r.first <= out.back().second + 1)
+        out.back().second = std::max(out.back().second, r.second);
+      else
+        out.push_back(r);
+    }
+    dirty_.swap(out);
+  }
+
+  void AddDirty(int from, int to) {
+    dirty_.emplace_back(from, std::max(from, to));
+    Merge();
+  }
+
+  void Done(int from, int to) {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& r : dirty_) {
+      if (r.second < from || r.first > to) {
+        out.push_back(r);
+        continue;
+      }
+      if (r.first < from) out.emplace_back(r.first, from - 1);
+      if (r.second > to) out.emplace_back(to + 1, r.second);
+    }
+    dirty_.swap(out);
+  }
+
+  // The first position to check in [from, to], else the first at all.
+  int NextDirty(int from, int to) const {
+    for (const auto& r : dirty_)
+      if (r.second >= from && r.first <= to) return std::max(r.first, from);
+    return dirty_.front().first;
+  }
+
+  QTextEdit* edit_;
+  QPointer<QTextDocument> doc_;
+  QTimer timer_;
+  std::vector<std::pair<int, int>> dirty_;
+  int held_ = -1;  // where the word held back while typed ends
+  bool typing_ = false;  // a key of the writer is being handled
+};
+
+SpellCheck* Of(const QTextEdit* edit) {
+  // Found by name: the class has no meta-object of its own to look it up by.
+  return static_cast<SpellCheck*>(edit->findChild<QObject*>(kObjectName, Qt::FindDirectChildrenOnly));
+}
+
+}  // namespace
+
+void SetSpellChecking(QTextEdit* edit, bool on) {
+  SpellCheck* check = Of(edit);
+  if (on == (check != nullptr)) return;
+  if (!on) {
+    check->Clear();
+    delete check;
+    return;
+  }
+  static const bool handlerSet = [] {
+    spelling::SetDictionaryReadyHandler([] {
+      for (SpellCheck* c : All()) c->Restart();
+    });
+    return true;
+  }();
+  (void)handlerSet;
+  new SpellCheck(edit);
+  spelling::LoadDictionary();
+}
+
+bool SpellChecking(const QTextEdit* edit) { return Of(edit) != nullptr; }
+
+namespace testing {
+
+void FinishSpellChecking() {
+  spelling::WaitForDictionary();
+  for (SpellCheck* c : All()) c->Finish();
+}
+
+bool SpellCheckingIdle() {
+  return std::all_of(All().begin(), All().end(), [](const SpellCheck* c) { return c->Idle(); });
+}
+
+}  // namespace testing
+
+}  // namespace fw

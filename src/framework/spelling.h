@@ -1,0 +1,42 @@
+// Spell checking of a multi-line text area, as a writer's editor does it.
+//
+// A word the dictionary does not know gets the platform's spelling underline
+// in red. The underline is a format of the laid-out lines only, never of the
+// text: the text, its bold, size and colour ranges, the undo history, the
+// text-change event and whatever is copied from the area stay as they were.
+//
+// What is a word: letters (and digits) joined by an inner apostrophe
+// (straight or curly), hyphen or full stop, as in "don't", "well-known",
+// "e.g". Left alone: a word with a digit ("COVID-19", "1990s"), with an inner
+// full stop (abbreviations and initials: "e.g.", "i.e.", "U.S."), in capitals
+// only (acronyms: "APA", "NGO"), written without Latin letters, longer than
+// any word, the program's own name, and every word of a web or mail address.
+// An apostrophe at a word's end (the possessive "students’") is not part of
+// it.
+//
+// When: a change of the text checks the changed paragraphs at once, up to a
+// few thousand characters; the rest, and everything when the dictionary
+// comes into use, is checked in slices of a few milliseconds from the event
+// loop, the visible paragraphs first. A word the writer is typing (it ends
+// at the caret, right after the change) is not underlined until the caret
+// leaves it; a mended word loses its underline at once.
+#pragma once
+
+class QTextEdit;
+
+namespace fw {
+
+// Switches checking on or off for a text area's editor. Switching it on the
+// first time starts loading the dictionary in the background.
+void SetSpellChecking(QTextEdit* edit, bool on);
+bool SpellChecking(const QTextEdit* edit);
+
+namespace testing {
+// Waits for the dictionary being loaded and checks, at once, everything
+// that is still to be checked in every area (tests).
+void FinishSpellChecking();
+// Whether no area has anything left to check (benchmarks).
+bool SpellCheckingIdle();
+}  // namespace testing
+
+}  // namespace fw
