@@ -82,19 +82,26 @@ class TimedApplication : public QApplication {
  public:
   using QApplication::QApplication;
   bool notify(QObject* receiver, QEvent* e) override {
-    const bool checking = depth_ == 0 && receiver && receiver->parent() &&
-                          receiver->parent()->objectName() == QLatin1String("fwSpellCheck");
-    ++depth_;
+    // A slice of checking (its timer's event) or the painting of the
+    // underlines (a paint event of the widget that draws them).
+    const bool checking = !inChecking_ && receiver &&
+                          ((receiver->parent() && receiver->parent()->objectName() == QLatin1String("fwSpellCheck")) ||
+                           (e->type() == QEvent::Paint && receiver->objectName() == QLatin1String("fwSpellingUnderlines")));
+    if (!checking) return QApplication::notify(receiver, e);
+    inChecking_ = true;
     const Clock::time_point t0 = Clock::now();
     const bool r = QApplication::notify(receiver, e);
-    --depth_;
-    if (checking) longestCheckMs = std::max(longestCheckMs, Ms(Clock::now() - t0));
+    const double ms = Ms(Clock::now() - t0);
+    inChecking_ = false;
+    longestCheckMs = std::max(longestCheckMs, ms);
+    checkingMs += ms;
     return r;
   }
   double longestCheckMs = 0;
+  double checkingMs = 0;  // all the time spent checking and drawing underlines
 
  private:
-  int depth_ = 0;
+  bool inChecking_ = false;
 };
 
 void Turn() { QCoreApplication::processEvents(); }
@@ -188,7 +195,8 @@ std::string FileText(int64_t chars, uint32_t seed) {
   return out;
 }
 
-// open: prints "gap-ms check-event-ms checking-ms peak-kb retained-kb".
+// open: prints "gap-ms check-event-ms checking-ms peak-kb retained-kb
+// checking-in-one-gap-ms".
 int OpenChild(TimedApplication& app, bool checking, int files, int64_t chars) {
   Window1* w = StartApplication(checking);
   QTemporaryDir dir;
@@ -208,26 +216,31 @@ int OpenChild(TimedApplication& app, bool checking, int files, int64_t chars) {
   const long base = StatusKb("VmRSS");
   w->OpenMyFile->Push();
 
-  double longestGap = 0;
+  double longestGap = 0, longestWithChecking = 0;
   Clock::time_point last = Clock::now();
   const Clock::time_point opened = last;
-  double checkingMs = 0;
+  double doneMs = 0;  // when checking had ended
   QTimer probe;
   probe.setInterval(0);
   probe.setTimerType(Qt::PreciseTimer);
   QObject::connect(&probe, &QTimer::timeout, [&] {
     const Clock::time_point now = Clock::now();
-    longestGap = std::max(longestGap, Ms(now - last));
+    const double gap = Ms(now - last);
+    longestGap = std::max(longestGap, gap);
+    // A gap in which checking ran: how much of it was checking.
+    if (app.checkingMs > 0) longestWithChecking = std::max(longestWithChecking, app.checkingMs);
+    app.checkingMs = 0;
     last = now;
-    if (checkingMs == 0 && fw::testing::SpellCheckingIdle()) checkingMs = Ms(now - opened);
-    if (checkingMs > 0 && Ms(now - opened) > std::max(2000.0, checkingMs)) app.quit();
+    if (doneMs == 0 && fw::testing::SpellCheckingIdle()) doneMs = Ms(now - opened);
+    if (doneMs > 0 && Ms(now - opened) > std::max(2000.0, doneMs)) app.quit();
   });
   probe.start();
   app.exec();
   const long peak = StatusKb("VmHWM");
   malloc_trim(0);
   const long retained = StatusKb("VmRSS");
-  std::printf("%f %f %f %ld %ld\n", longestGap, app.longestCheckMs, checkingMs, peak - base, retained - base);
+  std::printf("%f %f %f %ld %ld %f\n", longestGap, app.longestCheckMs, doneMs, peak - base, retained - base,
+              longestWithChecking);
   std::fflush(stdout);
   std::_Exit(0);
 }
@@ -264,14 +277,15 @@ int main(int argc, char** argv) {
   if (!QFile::exists("/usr/share/hunspell/en_US.dic"))
     std::fprintf(stderr, "bench_spelling: no en_US dictionary in /usr/share/hunspell; on measures nothing\n");
 
-  double e[2][6] = {}, o[2][5] = {};
+  double e[2][6] = {}, o[2][6] = {};
   for (int on = 0; on < 2; ++on) {
     const QString way = on ? "on" : "off";
     const QByteArray out = RunChild(argv[0], {"essay", way, essay});
     std::sscanf(out.constData(), "%lf %lf %lf %lf %lf %lf", &e[on][0], &e[on][1], &e[on][2], &e[on][3], &e[on][4],
                 &e[on][5]);
     const QByteArray big = RunChild(argv[0], {"open", way, files, chars});
-    std::sscanf(big.constData(), "%lf %lf %lf %lf %lf", &o[on][0], &o[on][1], &o[on][2], &o[on][3], &o[on][4]);
+    std::sscanf(big.constData(), "%lf %lf %lf %lf %lf %lf", &o[on][0], &o[on][1], &o[on][2], &o[on][3], &o[on][4],
+                &o[on][5]);
   }
   auto pct = [](double off, double on) { return off > 0 ? 100.0 * (on - off) / off : 0.0; };
   std::printf("essay %s\n", essay.toLocal8Bit().constData());
@@ -284,6 +298,7 @@ int main(int argc, char** argv) {
   std::printf("open of %s files x %s characters\n", files.toLocal8Bit().constData(), chars.toLocal8Bit().constData());
   std::printf("  longest event-loop gap after the Open (ms)  %9.2f   %9.2f\n", o[0][0], o[1][0]);
   std::printf("  longest event of checking (ms)              %9s   %9.2f\n", "-", o[1][1]);
+  std::printf("  most checking within one gap (ms)           %9s   %9.2f\n", "-", o[1][5]);
   std::printf("  checking done after (ms)                    %9s   %9.0f\n", "-", o[1][2]);
   std::printf("  peak added (MiB)                            %9.1f   %9.1f   %+7.1f %%\n", o[0][3] / 1024,
               o[1][3] / 1024, pct(o[0][3], o[1][3]));

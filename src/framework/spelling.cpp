@@ -1,11 +1,14 @@
 #include "framework/spelling.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -31,23 +34,21 @@ constexpr int kAtOnceChars = 4000;
 constexpr qint64 kSliceNs = 4'000'000;
 // Longer runs of letters are no words.
 constexpr int kLongestWord = 100;
-// Marks a paragraph whose layout carries underlines, so that the others'
-// layouts are not touched (nor made, where Qt has not laid them out yet).
-// Unlike a block's user state it is not part of the document's rich text.
-struct UnderlineMark : QTextBlockUserData {};
 
-bool Marked(const QTextBlock& b) { return dynamic_cast<UnderlineMark*>(b.userData()) != nullptr; }
+// Misspelled words of a paragraph: start and length in UTF-16 units.
+using Ranges = std::vector<std::pair<int, int>>;
 
-using Ranges = QList<QTextLayout::FormatRange>;
+// The misspelled words of a paragraph that has any, kept with the paragraph
+// (a block's user data is no part of its text, formats or rich text, and
+// goes with the paragraph).
+struct Misspellings : QTextBlockUserData {
+  explicit Misspellings(Ranges r) : ranges(std::move(r)) {}
+  Ranges ranges;
+};
 
-const QTextCharFormat& UnderlineFormat() {
-  static const QTextCharFormat f = [] {
-    QTextCharFormat u;
-    u.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
-    u.setUnderlineColor(QColor(Qt::red));
-    return u;
-  }();
-  return f;
+const Ranges* MisspellingsOf(const QTextBlock& b) {
+  const auto* m = dynamic_cast<const Misspellings*>(b.userData());
+  return m ? &m->ranges : nullptr;
 }
 
 // ---- words ----
@@ -160,17 +161,109 @@ Ranges Misspelled(const QString& s, int typing, bool* held) {
         *held = true;
         continue;
       }
-      if (!spelling::IsKnown(ForDictionary(text))) {
-        QTextLayout::FormatRange r;
-        r.start = w.start;
-        r.length = w.end - w.start;
-        r.format = UnderlineFormat();
-        out.push_back(r);
-      }
+      if (!spelling::IsKnown(ForDictionary(text))) out.emplace_back(w.start, w.end - w.start);
     }
   }
   return out;
 }
+
+// ---- where the paragraphs are shown ----
+
+// The first paragraph whose bottom lies below y (document coordinates), by
+// a binary search over the paragraphs Qt has laid out (it lays a text out
+// from its start); Qt's own hit test walks the document from its start. An
+// invalid block, or one not laid out, when none is known.
+QTextBlock FirstBelow(const QTextDocument* d, qreal y) {
+  const QAbstractTextDocumentLayout* layout = d->documentLayout();
+  auto above = [&](int n) {
+    const QTextBlock b = d->findBlockByNumber(n);
+    return b.layout()->lineCount() > 0 && layout->blockBoundingRect(b).bottom() < y;
+  };
+  int lo = 0, hi = d->blockCount();
+  while (lo < hi) {
+    const int mid = lo + (hi - lo) / 2;
+    if (above(mid)) {
+      lo = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  return d->findBlockByNumber(lo);
+}
+
+// Calls fn for every laid-out paragraph that reaches into [top, bottom]
+// (document coordinates).
+template <typename Fn>
+void ForShown(const QTextDocument* d, qreal top, qreal bottom, Fn fn) {
+  const QAbstractTextDocumentLayout* layout = d->documentLayout();
+  for (QTextBlock b = FirstBelow(d, top); b.isValid() && b.layout()->lineCount() > 0; b = b.next()) {
+    if (layout->blockBoundingRect(b).top() > bottom) break;
+    fn(b);
+  }
+}
+
+// Draws the underlines over the text area's viewport: a transparent widget
+// in front of it that takes no input. Painting over the text, rather than
+// giving the text a format, leaves Qt's layout of the text alone: a format
+// of the laid-out lines makes Qt lay out a long text again from the changed
+// paragraph to its end, for every paragraph that gets or loses one.
+class Underlines : public QWidget {
+ public:
+  explicit Underlines(QTextEdit* e) : QWidget(e), edit_(e) {
+    setObjectName("fwSpellingUnderlines");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    Follow();
+    show();
+    raise();
+  }
+  // Covers the viewport where it is now.
+  void Follow() { setGeometry(edit_->viewport()->geometry()); }
+
+ protected:
+  void paintEvent(QPaintEvent* ev) override {
+    const QTextDocument* d = edit_->document();
+    const QPointF offset(-edit_->horizontalScrollBar()->value(), -edit_->verticalScrollBar()->value());
+    const QRectF area = QRectF(ev->rect()).translated(-offset);
+    QPainter p(this);
+    p.setClipRect(ev->rect());
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(Qt::red), 1));
+    ForShown(d, area.top(), area.bottom(), [&](const QTextBlock& b) {
+      const Ranges* words = MisspellingsOf(b);
+      if (!words) return;
+      const QTextLayout* l = b.layout();
+      const QPointF at = l->position() + offset;
+      for (const auto& [start, length] : *words) {
+        for (int i = 0; i < l->lineCount(); ++i) {
+          const QTextLine line = l->lineAt(i);
+          const int from = std::max(start, line.textStart());
+          const int to = std::min(start + length, line.textStart() + line.textLength());
+          if (from >= to) continue;
+          const qreal y = at.y() + line.y() + line.ascent() + std::max<qreal>(1.5, line.descent() / 2);
+          Wave(p, at.x() + line.cursorToX(from), at.x() + line.cursorToX(to), y);
+        }
+      }
+    });
+  }
+
+ private:
+  // The spelling underline: a wave along the baseline from x1 to x2.
+  static void Wave(QPainter& p, qreal x1, qreal x2, qreal y) {
+    constexpr qreal kHalfPeriod = 2, kAmplitude = 1.5;
+    QPainterPath path(QPointF(x1, y));
+    bool up = true;
+    for (qreal x = x1; x < x2; up = !up) {
+      const qreal next = std::min(x + kHalfPeriod, x2);
+      path.quadTo((x + next) / 2, y + (up ? -kAmplitude : kAmplitude), next, y);
+      x = next;
+    }
+    p.drawPath(path);
+  }
+
+  QTextEdit* edit_;
+};
 
 // ---- one area ----
 
@@ -183,11 +276,11 @@ std::vector<SpellCheck*>& All() {
 
 class SpellCheck : public QObject {
  public:
-  explicit SpellCheck(QTextEdit* e) : QObject(e), edit_(e), doc_(e->document()) {
+  explicit SpellCheck(QTextEdit* e)
+      : QObject(e), edit_(e), doc_(e->document()), underlines_(new Underlines(e)), timer_(this) {
     setObjectName(kObjectName);
     All().push_back(this);
     timer_.setSingleShot(true);
-    timer_.setInterval(0);
     QObject::connect(&timer_, &QTimer::timeout, this, [this] { Slice(); });
     QObject::connect(doc_, &QTextDocument::contentsChange, this,
                      [this](int pos, int removed, int added) { Changed(pos, removed, added); });
@@ -197,10 +290,16 @@ class SpellCheck : public QObject {
     QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
       if (old == edit_ && held_ >= 0) Release();
     });
+    for (QScrollBar* bar : {e->verticalScrollBar(), e->horizontalScrollBar()})
+      QObject::connect(bar, &QScrollBar::valueChanged, underlines_, [u = underlines_.data()] { u->update(); });
     e->installEventFilter(this);
+    e->viewport()->installEventFilter(this);
     Restart();
   }
-  ~SpellCheck() override { All().erase(std::find(All().begin(), All().end(), this)); }
+  ~SpellCheck() override {
+    All().erase(std::find(All().begin(), All().end(), this));
+    delete underlines_.data();
+  }
 
   // Everything is to be checked again (the dictionary changed).
   void Restart() {
@@ -218,11 +317,15 @@ class SpellCheck : public QObject {
 
   bool Idle() const { return dirty_.empty(); }
 
-  // Notes the writer's keys: a change they make is typing.
-  bool eventFilter(QObject*, QEvent* e) override {
-    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::InputMethod) && !typing_) {
-      typing_ = true;
-      QTimer::singleShot(0, this, [this] { typing_ = false; });
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == edit_) {
+      // The writer's keys: a change they make is typing.
+      if ((e->type() == QEvent::KeyPress || e->type() == QEvent::InputMethod) && !typing_) {
+        typing_ = true;
+        QTimer::singleShot(0, this, [this] { typing_ = false; });
+      }
+    } else if ((e->type() == QEvent::Resize || e->type() == QEvent::Move) && underlines_) {
+      underlines_->Follow();  // the viewport moved or changed its size
     }
     return false;
   }
@@ -233,12 +336,12 @@ class SpellCheck : public QObject {
     dirty_.clear();
     if (!doc_) return;
     for (QTextBlock b = doc_->begin(); b.isValid(); b = b.next())
-      if (Marked(b)) Apply(b, {});
+      if (MisspellingsOf(b)) b.setUserData(nullptr);
   }
 
  private:
   void Schedule() {
-    if (!dirty_.empty() && !timer_.isActive()) timer_.start();
+    if (!dirty_.empty() && !timer_.isActive()) timer_.start(0);
   }
 
   // The text changed at pos: `removed` characters went, `added` came.
@@ -262,8 +365,8 @@ class SpellCheck : public QObject {
       for (; b.isValid() && b.position() <= end; b = b.next()) {
         if (budget <= 0) {
           AddDirty(b.position(), end);
-          // The paragraph after a long insertion may carry underlines at
-          // their old places: it goes now.
+          // The paragraph after a long insertion may show underlines at
+          // their old places: it is checked now.
           const QTextBlock last = doc_->findBlock(end);
           if (last.isValid() && last.position() > b.position()) Check(last, typing);
           break;
@@ -290,9 +393,11 @@ class SpellCheck : public QObject {
     t.start();
     int from = -1, to = -1;
     if (edit_->isVisible()) {
-      const QWidget* v = edit_->viewport();
-      from = edit_->cursorForPosition(QPoint(0, 0)).position();
-      to = edit_->cursorForPosition(QPoint(v->width(), v->height())).position();
+      const qreal top = edit_->verticalScrollBar()->value();
+      ForShown(doc_, top, top + edit_->viewport()->height(), [&](const QTextBlock& b) {
+        if (from < 0) from = b.position();
+        to = b.position() + b.length() - 1;
+      });
     }
     while (!dirty_.empty()) {
       CheckAt(NextDirty(from, to));
@@ -311,7 +416,7 @@ class SpellCheck : public QObject {
   }
 
   // Checks one paragraph; a word ending at `typing` is held back.
-  void Check(const QTextBlock& b, int typing) {
+  void Check(QTextBlock b, int typing) {
     Done(b.position(), b.position() + b.length() - 1);
     Ranges ranges;
     if (spelling::DictionaryReady()) {
@@ -320,20 +425,10 @@ class SpellCheck : public QObject {
       ranges = Misspelled(b.text(), at, &held);
       if (held) held_ = typing;
     }
-    if (ranges.isEmpty() && !Marked(b)) return;  // nothing shown, nothing to show
-    if (b.layout()->formats() == ranges) return;
-    Apply(b, ranges);
-  }
-
-  void Apply(QTextBlock b, const Ranges& ranges) {
-    b.layout()->setFormats(ranges);
-    if (ranges.isEmpty()) {
-      b.setUserData(nullptr);
-    } else if (!Marked(b)) {
-      b.setUserData(new UnderlineMark);  // owned by the block
-    }
-    // Lays the paragraph out again; no change of the text is announced.
-    doc_->markContentsDirty(b.position(), b.length());
+    const Ranges* shown = MisspellingsOf(b);
+    if (shown ? *shown == ranges : ranges.empty()) return;
+    b.setUserData(ranges.empty() ? nullptr : new Misspellings(std::move(ranges)));  // owned by the block
+    if (underlines_) underlines_->update();
   }
 
   // ---- what is still to check: closed ranges of positions, sorted, apart ----
@@ -382,9 +477,10 @@ class SpellCheck : public QObject {
 
   QTextEdit* edit_;
   QPointer<QTextDocument> doc_;
+  QPointer<Underlines> underlines_;
   QTimer timer_;
   std::vector<std::pair<int, int>> dirty_;
-  int held_ = -1;  // where the word held back while typed ends
+  int held_ = -1;        // where the word held back while typed ends
   bool typing_ = false;  // a key of the writer is being handled
 };
 
@@ -415,6 +511,11 @@ void SetSpellChecking(QTextEdit* edit, bool on) {
 }
 
 bool SpellChecking(const QTextEdit* edit) { return Of(edit) != nullptr; }
+
+std::vector<std::pair<int, int>> SpellingUnderlines(const QTextBlock& block) {
+  const Ranges* words = MisspellingsOf(block);
+  return words ? *words : Ranges();
+}
 
 namespace testing {
 

@@ -1,9 +1,9 @@
 // Spell checking of a multi-line text area, as a writer's editor does it.
 //
-// A word the dictionary does not know gets the platform's spelling underline
-// in red. The underline is a format of the laid-out lines only, never of the
-// text: the text, its bold, size and colour ranges, the undo history, the
-// text-change event and whatever is copied from the area stay as they were.
+// A word the dictionary does not know gets a red wavy spelling underline,
+// painted over the area's viewport and never part of its text: the text, its
+// bold, size and colour ranges, the undo history, the text-change event, Qt's
+// layout of the text and whatever is copied from the area stay as they were.
 //
 // What is a word: letters (and digits) joined by an inner apostrophe
 // (straight or curly), hyphen or full stop, as in "don't", "well-known",
@@ -18,10 +18,15 @@
 // few thousand characters; the rest, and everything when the dictionary
 // comes into use, is checked in slices of a few milliseconds from the event
 // loop, the visible paragraphs first. A word the writer is typing (it ends
-// at the caret, right after the change) is not underlined until the caret
-// leaves it; a mended word loses its underline at once.
+// at the caret right after a key of the writer changed the text) is not
+// underlined until the caret leaves it; a mended word loses its underline at
+// once.
 #pragma once
 
+#include <utility>
+#include <vector>
+
+class QTextBlock;
 class QTextEdit;
 
 namespace fw {
@@ -30,6 +35,8 @@ namespace fw {
 // first time starts loading the dictionary in the background.
 void SetSpellChecking(QTextEdit* edit, bool on);
 bool SpellChecking(const QTextEdit* edit);
+// The underlined words of a paragraph: start and length in UTF-16 units.
+std::vector<std::pair<int, int>> SpellingUnderlines(const QTextBlock& block);
 
 namespace testing {
 // Waits for the dictionary being loaded and checks, at once, everything

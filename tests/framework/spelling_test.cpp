@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMainWindow>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -34,14 +35,34 @@ namespace {
 std::vector<Text> Underlined(const fw::TextArea& a) {
   std::vector<Text> out;
   const QTextDocument* d = a.edit()->document();
-  for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
-    for (const QTextLayout::FormatRange& r : b.layout()->formats()) {
-      if (r.format.underlineStyle() != QTextCharFormat::SpellCheckUnderline) continue;
-      EXPECT_EQ(r.format.underlineColor(), QColor(Qt::red));
-      out.push_back(fw::FromQ(b.text().mid(r.start, r.length)));
-    }
-  }
+  for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+    for (const auto& [start, length] : fw::SpellingUnderlines(b)) out.push_back(fw::FromQ(b.text().mid(start, length)));
   return out;
+}
+
+// Where the area shows red (the underlines), in its viewport's coordinates;
+// an empty rectangle when nowhere.
+QRect RedOnScreen(const fw::TextArea& a) {
+  QTextEdit* e = a.edit();
+  const QImage image = e->grab().toImage();
+  QRect red;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.red() > 150 && c.green() < 110 && c.blue() < 110) red |= QRect(x, y, 1, 1);
+    }
+  return red.translated(-e->viewport()->mapTo(e, QPoint(0, 0)));
+}
+
+// The stretch of text from start to end (UTF-16) as shown: its left and right
+// edges and the bottom of its line, in the viewport's coordinates.
+QRect Shown(const fw::TextArea& a, int start, int end) {
+  QTextCursor c(a.edit()->document());
+  c.setPosition(start);
+  const QRect from = a.edit()->cursorRect(c);
+  c.setPosition(end);
+  const QRect to = a.edit()->cursorRect(c);
+  return QRect(QPoint(from.left(), from.top()), QPoint(to.right(), from.bottom()));
 }
 
 class SpellingTest : public ::testing::Test {
@@ -168,6 +189,40 @@ TEST_F(SpellingTest, ATypedWordIsUnderlinedOnceTypedAndLosesItWhenMended) {
   c.setPosition(0);
   e->setTextCursor(c);
   EXPECT_EQ(Underlined(*area), std::vector<Text>{U"wrds"});
+}
+
+TEST_F(SpellingTest, TheUnderlineIsDrawnInRedUnderTheWordWhereverTheTextIsScrolled) {
+  win->Show();
+  area->SetFontSize(14);
+  Check(U"the cat teh dog");
+  const QRect red = RedOnScreen(*area), word = Shown(*area, 8, 11);
+  ASSERT_FALSE(red.isEmpty());
+  EXPECT_GE(red.left(), word.left() - 1);
+  EXPECT_LE(red.right(), word.right() + 1);
+  EXPECT_GE(red.width(), word.width() - 3);
+  EXPECT_GE(red.top(), word.center().y());
+  EXPECT_LE(red.bottom(), word.bottom() + 4);
+
+  Check(U"the cat the dog");
+  EXPECT_TRUE(RedOnScreen(*area).isEmpty());
+
+  // Far down a long text, scrolled into view.
+  Text t;
+  for (int i = 0; i < 300; ++i) t += U"a line of right words\n";
+  const int at = static_cast<int>(fw::Len(t)) + 2;
+  t += U"a wrng word\n";
+  for (int i = 0; i < 300; ++i) t += U"a line of right words\n";
+  Check(t);
+  QTextCursor c(area->edit()->document());
+  c.setPosition(at);
+  area->edit()->setTextCursor(c);
+  area->edit()->ensureCursorVisible();
+  const QRect far = RedOnScreen(*area), farWord = Shown(*area, at, at + 4);
+  ASSERT_FALSE(far.isEmpty());
+  EXPECT_GE(far.left(), farWord.left() - 1);
+  EXPECT_LE(far.right(), farWord.right() + 1);
+  EXPECT_GE(far.top(), farWord.center().y());
+  EXPECT_LE(far.bottom(), farWord.bottom() + 4);
 }
 
 TEST_F(SpellingTest, ALongTextIsCheckedInSlicesFromTheEventLoop) {
