@@ -2,13 +2,17 @@
 // by side. Each measurement runs in a fresh child process (this program
 // started again with --child), the application started offscreen on the
 // virtual clock; with checking on, the dictionary is loaded before anything
-// is timed, as it is by the time a writer pastes.
+// is timed, as it is by the time a writer pastes. The essay's children run
+// three times each way, the ways in turn, and the medians are printed: the
+// machine may be shared.
+//
+// The essay's figures are CPU time of the GUI thread (everything there runs
+// on it, without waiting), the open's figures wall time.
 //
 //   shown     a long essay pasted, and opened (File > Open), into the empty
-//             input area: time until the command returned and the visible
-//             page has been painted (one turn of the event loop, then a
-//             paint); the median of several trials. "all checked" adds the
-//             time until the last slice of checking ended.
+//             input area: time until the area has been painted with it (the
+//             event loop turned until then); the median of 11 trials. "all
+//             checked" adds the time until the last slice of checking ended.
 //   typing    one key typed in the middle of the essay (letters and blanks
 //             of ordinary words), the key event and the turn of the event
 //             loop after it: the median and the 90th percentile of 400 keys.
@@ -31,6 +35,7 @@
 #include <QTimer>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -66,6 +71,14 @@ long StatusKb(const char* field) {
   return -1;
 }
 
+// CPU time of the GUI thread, in milliseconds: on a shared machine it tells
+// the program's own work from the time others took the processor away.
+double ThreadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
@@ -82,6 +95,11 @@ class TimedApplication : public QApplication {
  public:
   using QApplication::QApplication;
   bool notify(QObject* receiver, QEvent* e) override {
+    if (receiver == watched && e->type() == QEvent::Paint && paintedAt < 0) {
+      const bool r = QApplication::notify(receiver, e);
+      paintedAt = ThreadCpuMs();
+      return r;
+    }
     // A slice of checking (its timer's event) or the painting of the
     // underlines (a paint event of the widget that draws them).
     const bool checking = !inChecking_ && receiver &&
@@ -99,12 +117,28 @@ class TimedApplication : public QApplication {
   }
   double longestCheckMs = 0;
   double checkingMs = 0;  // all the time spent checking and drawing underlines
+  QObject* watched = nullptr;  // a widget whose first paint is timed
+  double paintedAt = -1;       // CPU time when it ended
 
  private:
   bool inChecking_ = false;
 };
 
 void Turn() { QCoreApplication::processEvents(); }
+
+// Turns the event loop until the area's viewport has been painted; the CPU
+// time when that paint ended.
+double UntilShown(QTextEdit* e) {
+  auto* app = static_cast<TimedApplication*>(qApp);
+  app->watched = e->viewport();
+  app->paintedAt = -1;
+  for (int i = 0; i < 100 && app->paintedAt < 0; ++i) Turn();
+  if (app->paintedAt < 0) {
+    e->viewport()->repaint();  // nothing asked for a paint: one now
+  }
+  app->watched = nullptr;
+  return app->paintedAt;
+}
 
 void UntilChecked() {
   while (!fw::testing::SpellCheckingIdle()) QCoreApplication::processEvents();
@@ -134,30 +168,26 @@ int EssayChild(bool checking, const QString& essayPath) {
   QFile f(essayPath);
   if (!f.open(QIODevice::ReadOnly)) return 1;
   const QString essay = QString::fromUtf8(f.readAll());
-  const int trials = 7;
+  const int trials = 11;
   std::vector<double> pasteShown, pasteAll, openShown, openAll;
   for (int i = 0; i < trials; ++i) {
     w->inputtext->SetText(U"");
     UntilChecked();
     QApplication::clipboard()->setText(essay);
-    Clock::time_point t0 = Clock::now();
+    double t0 = ThreadCpuMs();
     e->paste();
-    Turn();
-    e->viewport()->repaint();
-    pasteShown.push_back(Ms(Clock::now() - t0));
+    pasteShown.push_back(UntilShown(e) - t0);
     UntilChecked();
-    pasteAll.push_back(Ms(Clock::now() - t0));
+    pasteAll.push_back(ThreadCpuMs() - t0);
 
     w->inputtext->SetText(U"");
     UntilChecked();
     fw::testing::QueueOpenFileResult({essayPath});
-    t0 = Clock::now();
+    t0 = ThreadCpuMs();
     w->OpenMyFile->Push();
-    Turn();
-    e->viewport()->repaint();
-    openShown.push_back(Ms(Clock::now() - t0));
+    openShown.push_back(UntilShown(e) - t0);
     UntilChecked();
-    openAll.push_back(Ms(Clock::now() - t0));
+    openAll.push_back(ThreadCpuMs() - t0);
   }
 
   // Typing in the middle: the caret at the start of the middle paragraph.
@@ -171,14 +201,14 @@ int EssayChild(bool checking, const QString& essayPath) {
   std::vector<double> keys;
   for (int i = 0; i < 400; ++i) {
     const char ch = typed[i % std::strlen(typed)];
-    const Clock::time_point t0 = Clock::now();
+    const double t0 = ThreadCpuMs();
     const int key = ch == ' ' ? Qt::Key_Space : Qt::Key_A + (ch - 'a');
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(ch)));
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(QChar(ch)));
     QApplication::sendEvent(e, &press);
     QApplication::sendEvent(e, &release);
     Turn();
-    keys.push_back(Ms(Clock::now() - t0));
+    keys.push_back(ThreadCpuMs() - t0);
   }
   std::printf("%f %f %f %f %f %f\n", Median(pasteShown), Median(pasteAll), Median(openShown), Median(openAll),
               Median(keys), Quantile(keys, 0.9));
@@ -277,13 +307,22 @@ int main(int argc, char** argv) {
   if (!QFile::exists("/usr/share/hunspell/en_US.dic"))
     std::fprintf(stderr, "bench_spelling: no en_US dictionary in /usr/share/hunspell; on measures nothing\n");
 
+  // The essay's figures: the two ways taken in turn, three times each, on a
+  // shared machine; the median of the three.
   double e[2][6] = {}, o[2][6] = {};
+  std::vector<double> runs[2][6];
+  for (int round = 0; round < 3; ++round) {
+    for (int on = 0; on < 2; ++on) {
+      const QByteArray out = RunChild(argv[0], {"essay", on ? "on" : "off", essay});
+      double v[6] = {};
+      std::sscanf(out.constData(), "%lf %lf %lf %lf %lf %lf", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
+      for (int i = 0; i < 6; ++i) runs[on][i].push_back(v[i]);
+    }
+  }
+  for (int on = 0; on < 2; ++on)
+    for (int i = 0; i < 6; ++i) e[on][i] = Median(runs[on][i]);
   for (int on = 0; on < 2; ++on) {
-    const QString way = on ? "on" : "off";
-    const QByteArray out = RunChild(argv[0], {"essay", way, essay});
-    std::sscanf(out.constData(), "%lf %lf %lf %lf %lf %lf", &e[on][0], &e[on][1], &e[on][2], &e[on][3], &e[on][4],
-                &e[on][5]);
-    const QByteArray big = RunChild(argv[0], {"open", way, files, chars});
+    const QByteArray big = RunChild(argv[0], {"open", on ? "on" : "off", files, chars});
     std::sscanf(big.constData(), "%lf %lf %lf %lf %lf %lf", &o[on][0], &o[on][1], &o[on][2], &o[on][3], &o[on][4],
                 &o[on][5]);
   }

@@ -27,9 +27,11 @@ namespace fw {
 namespace {
 
 constexpr const char* kObjectName = "fwSpellCheck";
-// A change checks its paragraphs at once up to about this many characters;
-// the rest waits for the slices.
+// A change of up to this many characters is checked at once; a longer one
+// in slices, after the area has shown it (or this long after, when the area
+// is not painted).
 constexpr int kAtOnceChars = 4000;
+constexpr int kAfterLongChangeMs = 100;
 // Longest stretch of checking in one turn of the event loop.
 constexpr qint64 kSliceNs = 4'000'000;
 // Longer runs of letters are no words.
@@ -294,7 +296,7 @@ class SpellCheck : public QObject {
       QObject::connect(bar, &QScrollBar::valueChanged, underlines_, [u = underlines_.data()] { u->update(); });
     e->installEventFilter(this);
     e->viewport()->installEventFilter(this);
-    Restart();
+    if (spelling::DictionaryReady()) Restart();
   }
   ~SpellCheck() override {
     All().erase(std::find(All().begin(), All().end(), this));
@@ -312,6 +314,7 @@ class SpellCheck : public QObject {
   // Checks all that waits, now.
   void Finish() {
     timer_.stop();
+    afterLongChange_ = false;
     while (!dirty_.empty() && doc_) CheckAt(dirty_.front().first);
   }
 
@@ -326,6 +329,10 @@ class SpellCheck : public QObject {
       }
     } else if ((e->type() == QEvent::Resize || e->type() == QEvent::Move) && underlines_) {
       underlines_->Follow();  // the viewport moved or changed its size
+    } else if (e->type() == QEvent::Paint && afterLongChange_) {
+      // The long text is on the screen: checking goes on from the next turn.
+      afterLongChange_ = false;
+      timer_.start(0);
     }
     return false;
   }
@@ -341,12 +348,14 @@ class SpellCheck : public QObject {
 
  private:
   void Schedule() {
-    if (!dirty_.empty() && !timer_.isActive()) timer_.start(0);
+    if (!dirty_.empty() && !timer_.isActive() && !afterLongChange_) timer_.start(0);
   }
 
   // The text changed at pos: `removed` characters went, `added` came.
   void Changed(int pos, int removed, int added) {
-    if (!doc_) return;
+    // Before a dictionary is in use there is nothing to show nor to keep
+    // track of: everything is checked when it comes.
+    if (!doc_ || (!spelling::DictionaryReady() && dirty_.empty() && held_ < 0)) return;
     const int wasHeld = held_ < 0 ? -1 : Moved(held_, pos, removed, added);
     held_ = -1;
     for (auto& r : dirty_) r = {Moved(r.first, pos, removed, added), Moved(r.second, pos, removed, added)};
@@ -356,24 +365,22 @@ class SpellCheck : public QObject {
       // A style change looks like this (so does typing over a selection):
       // checked once, later, however many come.
       AddDirty(pos, end);
+    } else if (added > kAtOnceChars) {
+      // A long text came (a paste, an opened file, a result page): it is
+      // shown first and checked in slices once the area has been painted.
+      // The paragraphs at its two ends may show underlines at their old
+      // places: they are checked now.
+      AddDirty(pos, end);
+      Check(doc_->findBlock(pos), -1);
+      const QTextBlock last = doc_->findBlock(end);
+      if (last.isValid()) Check(last, -1);
+      afterLongChange_ = edit_->isVisible();
+      if (afterLongChange_) timer_.start(kAfterLongChangeMs);
     } else {
       // The writer typing: a key's change that ends at the caret.
       const QTextCursor caret = edit_->textCursor();
       const int typing = typing_ && !caret.hasSelection() && caret.position() == end ? end : -1;
-      int budget = kAtOnceChars;
-      QTextBlock b = doc_->findBlock(pos);
-      for (; b.isValid() && b.position() <= end; b = b.next()) {
-        if (budget <= 0) {
-          AddDirty(b.position(), end);
-          // The paragraph after a long insertion may show underlines at
-          // their old places: it is checked now.
-          const QTextBlock last = doc_->findBlock(end);
-          if (last.isValid() && last.position() > b.position()) Check(last, typing);
-          break;
-        }
-        Check(b, typing);
-        budget -= b.length();
-      }
+      for (QTextBlock b = doc_->findBlock(pos); b.isValid() && b.position() <= end; b = b.next()) Check(b, typing);
     }
     if (wasHeld >= 0 && wasHeld != held_) AddDirty(wasHeld, wasHeld);
     Schedule();
@@ -388,6 +395,7 @@ class SpellCheck : public QObject {
 
   // One slice of checking, the visible paragraphs first.
   void Slice() {
+    afterLongChange_ = false;
     if (!doc_) return;
     QElapsedTimer t;
     t.start();
@@ -428,7 +436,17 @@ class SpellCheck : public QObject {
     const Ranges* shown = MisspellingsOf(b);
     if (shown ? *shown == ranges : ranges.empty()) return;
     b.setUserData(ranges.empty() ? nullptr : new Misspellings(std::move(ranges)));  // owned by the block
-    if (underlines_) underlines_->update();
+    Redraw(b);
+  }
+
+  // Draws the paragraph's underlines again, where it is shown. A paragraph
+  // Qt has not laid out yet is not shown.
+  void Redraw(const QTextBlock& b) {
+    if (!underlines_ || !underlines_->isVisible() || b.layout()->lineCount() == 0) return;
+    const QPointF offset(-edit_->horizontalScrollBar()->value(), -edit_->verticalScrollBar()->value());
+    const QRectF r = doc_->documentLayout()->blockBoundingRect(b).translated(offset);
+    const QRect shown = r.toAlignedRect().adjusted(0, 0, 0, 3) & underlines_->rect();  // the wave may reach below
+    if (!shown.isEmpty()) underlines_->update(shown);
   }
 
   // ---- what is still to check: closed ranges of positions, sorted, apart ----
@@ -482,6 +500,7 @@ class SpellCheck : public QObject {
   std::vector<std::pair<int, int>> dirty_;
   int held_ = -1;        // where the word held back while typed ends
   bool typing_ = false;  // a key of the writer is being handled
+  bool afterLongChange_ = false;  // checking waits for the area's next paint
 };
 
 SpellCheck* Of(const QTextEdit* edit) {

@@ -14,10 +14,11 @@
 // An apostrophe at a word's end (the possessive "students’") is not part of
 // it.
 //
-// When: a change of the text checks the changed paragraphs at once, up to a
-// few thousand characters; the rest, and everything when the dictionary
-// comes into use, is checked in slices of a few milliseconds from the event
-// loop, the visible paragraphs first. A word the writer is typing (it ends
+// When: a change of up to a few thousand characters is checked at once. A
+// longer one (a paste, an opened file, a result page), and everything when
+// the dictionary comes into use, is checked in slices of a few milliseconds
+// from the event loop, the visible paragraphs first; after a long change,
+// once the area has shown it. A word the writer is typing (it ends
 // at the caret right after a key of the writer changed the text) is not
 // underlined until the caret leaves it; a mended word loses its underline at
 // once.
