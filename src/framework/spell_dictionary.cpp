@@ -104,6 +104,7 @@ bool IsKnown(std::string_view word) {
 void SetDictionaryReadyHandler(std::function<void()> handler) { S().onReady = std::move(handler); }
 
 void WaitForDictionary() {
+  LoadDictionary();
   State& s = S();
   if (!s.loader.joinable()) return;
   s.loader.join();

@@ -23,8 +23,8 @@ bool IsKnown(std::string_view word);
 // one comes into use, or a test replaces it).
 void SetDictionaryReadyHandler(std::function<void()> handler);
 
-// Blocks until the loading started by LoadDictionary has ended and its
-// dictionary is in use (tests; it does nothing when no loading was started).
+// Starts loading the dictionary where it has not started, and blocks until
+// the loading has ended and its dictionary is in use (tests).
 void WaitForDictionary();
 // Loads the dictionary at once from these folders for this locale name
 // ("en_GB"), replacing the one in use; no folder, or none holding an English

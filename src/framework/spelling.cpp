@@ -32,6 +32,9 @@ constexpr const char* kObjectName = "fwSpellCheck";
 // is not painted).
 constexpr int kAtOnceChars = 4000;
 constexpr int kAfterLongChangeMs = 100;
+// The latest time after the first area switched checking on at which the
+// dictionary is loaded, drawn or not.
+constexpr int kLoadLatestMs = 1000;
 // Longest stretch of checking in one turn of the event loop.
 constexpr qint64 kSliceNs = 4'000'000;
 // Longer runs of letters are no words.
@@ -271,6 +274,12 @@ class Underlines : public QWidget {
 
 class SpellCheck;
 
+// Whether loading the dictionary was asked for.
+bool& LoadAsked() {
+  static bool asked = false;
+  return asked;
+}
+
 std::vector<SpellCheck*>& All() {
   static std::vector<SpellCheck*> all;
   return all;
@@ -329,7 +338,13 @@ class SpellCheck : public QObject {
       }
     } else if ((e->type() == QEvent::Resize || e->type() == QEvent::Move) && underlines_) {
       underlines_->Follow();  // the viewport moved or changed its size
-    } else if (e->type() == QEvent::Paint && afterLongChange_) {
+    } else if (e->type() == QEvent::Paint && !LoadAsked()) {
+      // An area is on the screen: the dictionary is loaded from the next
+      // turn of the event loop, after the window has been drawn.
+      LoadAsked() = true;
+      QTimer::singleShot(0, qApp, [] { spelling::LoadDictionary(); });
+    }
+    if (e->type() == QEvent::Paint && afterLongChange_) {
       // The long text is on the screen: checking goes on from the next turn.
       afterLongChange_ = false;
       timer_.start(0);
@@ -526,7 +541,14 @@ void SetSpellChecking(QTextEdit* edit, bool on) {
   }();
   (void)handlerSet;
   new SpellCheck(edit);
-  spelling::LoadDictionary();
+  // The dictionary is loaded once the first area has been drawn, so that
+  // loading it keeps away from the program's start; an area that is not
+  // drawn soon asks for it all the same.
+  static const bool fallback = [] {
+    QTimer::singleShot(kLoadLatestMs, qApp, [] { spelling::LoadDictionary(); });
+    return true;
+  }();
+  (void)fallback;
 }
 
 bool SpellChecking(const QTextEdit* edit) { return Of(edit) != nullptr; }
