@@ -3,7 +3,8 @@
 # where any is missing.
 set -euo pipefail
 pkgs=(build-essential cmake g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev
-      libboost-context-dev libgtest-dev libbenchmark-dev xvfb xauth)
+      libboost-context-dev libnuspell-dev hunspell-en-us libgtest-dev libbenchmark-dev
+      xvfb xauth)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

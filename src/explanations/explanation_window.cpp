@@ -66,6 +66,7 @@ void ExplanationWindow::_CreateControls0() {
   a->SetGeometry(kAreaLeft, kAreaTop, kAreaWidth, kAreaHeight);
   a->SetLocks(true, true, true, true);
   a->SetReadOnly(true);
+  a->SetSpellChecking(true);
   a->edit()->setTabChangesFocus(true);
   a->SetText(U"Use the 'Explanations' tab on the menu to see information on any writing issue." +
              fw::Chr(13));

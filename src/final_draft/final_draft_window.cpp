@@ -28,6 +28,7 @@ void SetUpTextArea(fw::TextArea* a) {
   e->setReadOnly(false);
   e->setTabChangesFocus(true);
   e->setLineWrapMode(QTextEdit::WidgetWidth);
+  a->SetSpellChecking(true);
 }
 
 template <typename T>

@@ -29,6 +29,7 @@
 #include <limits>
 
 #include "framework/scheduler.h"
+#include "framework/spelling.h"
 
 namespace fw {
 
@@ -511,6 +512,9 @@ void TextArea::SetFontSize(int points) {
 
 bool TextArea::ReadOnly() const { return edit()->isReadOnly(); }
 void TextArea::SetReadOnly(bool ro) { edit()->setReadOnly(ro); }
+
+bool TextArea::SpellChecking() const { return fw::SpellChecking(edit()); }
+void TextArea::SetSpellChecking(bool on) { fw::SetSpellChecking(edit(), on); }
 
 double TextArea::TabStopDistance() const { return edit()->tabStopDistance(); }
 void TextArea::SetTabStopDistance(double pixels) {

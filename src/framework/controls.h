@@ -153,6 +153,12 @@ class TextArea : public Control {
   bool ReadOnly() const;
   void SetReadOnly(bool ro);
 
+  // Spell checking: a misspelled word shows the platform's spelling
+  // underline, drawn over the text and never part of it (framework/spelling.h).
+  // Off by default.
+  bool SpellChecking() const;
+  void SetSpellChecking(bool on);
+
   // Distance in pixels between the tab stops of the text shown. It belongs
   // to that text: SetText brings back the default distance, so a text laid
   // out in columns leaves the look of the next text alone.

@@ -32,6 +32,7 @@ void SetUpTextArea(fw::TextArea* a, const char* name, bool statusLine) {
   e->setTabChangesFocus(true);
   e->setLineWrapMode(QTextEdit::WidgetWidth);
   e->setAlignment(Qt::AlignLeft);
+  a->SetSpellChecking(true);
   if (statusLine) {
     // Borderless and transparent: it reads as a line of status text, which
     // never wraps and never scrolls.

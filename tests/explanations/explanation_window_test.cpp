@@ -28,6 +28,7 @@ TEST_F(ExplanationWindowTest, NewWindowHasItsDesign) {
   EXPECT_EQ(w->Height(), 298);
   fw::TextArea* a = w->TextArea1();
   EXPECT_TRUE(a->ReadOnly());
+  EXPECT_TRUE(a->SpellChecking());
   EXPECT_EQ(a->Left(), 28);
   EXPECT_EQ(a->Top(), 31);
   EXPECT_EQ(a->Width(), 256);

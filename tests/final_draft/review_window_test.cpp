@@ -127,6 +127,8 @@ TEST_F(ReviewWindowTest, WindowAsCreated) {
 
   EXPECT_EQ(r->FinalDraftContent()->GetText(), U"");
   EXPECT_FALSE(r->FinalDraftContent()->ReadOnly());
+  EXPECT_TRUE(r->FinalDraftContent()->SpellChecking());
+  EXPECT_TRUE(r->OtherCommentResponse()->SpellChecking());
   EXPECT_EQ(r->OtherCommentResponse()->GetText(), U"");
   EXPECT_EQ(r->GroupBox1()->Caption(), U"Feedback");
   EXPECT_EQ(r->RadioButton1()->Caption(), kAnswer1);

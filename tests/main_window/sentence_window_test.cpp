@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QTextEdit>
 
+#include "framework/spelling.h"
 #include "main_window/sentence_window.h"
 #include "main_window_fixture.h"
 
@@ -37,6 +39,10 @@ TEST_F(SentenceDialogTest, OpensWithItsDesign) {
   EXPECT_EQ(d->Button1()->Width(), 80);
   EXPECT_EQ(d->Button1()->Height(), 20);
   EXPECT_TRUE(d->Button1()->button()->isDefault());
+  // The number field is a one-line field and nothing in the dialog checks
+  // spelling.
+  EXPECT_NE(qobject_cast<QLineEdit*>(d->NumberField()->widget()), nullptr);
+  for (const QTextEdit* e : d->content()->findChildren<QTextEdit*>()) EXPECT_FALSE(fw::SpellChecking(e));
   // One dialog at a time.
   EXPECT_EQ(SentenceWindow::Instance(), d);
 }

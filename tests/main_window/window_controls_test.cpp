@@ -109,6 +109,8 @@ TEST_F(MainWindowTest, EveryControlAtItsPlaceWithItsTextAndState) {
     EXPECT_EQ(c->Enabled(), r.enabled);
     const QString family = c->widget()->font().families().value(0, c->widget()->font().family());
     EXPECT_EQ(family == "Consolas", r.consolas) << family.toStdString();
+    // Every text area checks spelling.
+    if (auto* a = dynamic_cast<fw::TextArea*>(c)) EXPECT_TRUE(a->SpellChecking());
   }
 }
 
