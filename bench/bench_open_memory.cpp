@@ -38,33 +38,11 @@
 
 namespace {
 
-// A field of /proc/self/status, in KiB.
-long StatusKb(const char* field) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  const size_t n = std::strlen(field);
-  while (std::getline(in, line)) {
-    if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':') return std::atol(line.c_str() + n + 1);
-  }
-  return -1;
-}
-
 // Returns freed memory to the system, so that the resident set size counts
 // what is still held.
 void Settle() {
   for (int i = 0; i < 20; ++i) QApplication::processEvents();
   malloc_trim(0);
-}
-
-// Text of one file: the generated essay's prose, cut or repeated to exactly
-// the number of characters (all ASCII, so bytes and characters agree).
-std::string FileText(int64_t chars, uint32_t seed) {
-  const std::string essay = fw::ToUtf8(bench::GenerateEssay(chars / 5, seed));
-  std::string out;
-  out.reserve(static_cast<size_t>(chars));
-  while (static_cast<int64_t>(out.size()) < chars) out += essay;
-  out.resize(static_cast<size_t>(chars));
-  return out;
 }
 
 int Child(int argc, char** argv) {
@@ -83,7 +61,7 @@ int Child(int argc, char** argv) {
   std::vector<QString> paths;
   std::string all;  // what the Open appends
   for (int i = 0; i < files; ++i) {
-    const std::string text = FileText(chars, 1000u + static_cast<uint32_t>(i));
+    const std::string text = bench::EssayFileText(chars, 1000u + static_cast<uint32_t>(i));
     if (way == "paste") {
       all += "\n";
       all += text;
@@ -104,16 +82,16 @@ int Child(int argc, char** argv) {
   Settle();
 
   std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
-  const long base = StatusKb("VmRSS");
+  const long base = bench::StatusKb("VmRSS");
   if (way == "paste") {
     w->inputtext->edit()->paste();
   } else {
     w->OpenMyFile->Push();
   }
-  const long peak = StatusKb("VmHWM");
+  const long peak = bench::StatusKb("VmHWM");
   const size_t length = w->inputtext->edit()->document()->characterCount();
   Settle();
-  const long retained = StatusKb("VmRSS");
+  const long retained = bench::StatusKb("VmRSS");
   std::printf("%ld %ld %zu\n", peak - base, retained - base, length);
   std::fflush(stdout);
   dir.remove();

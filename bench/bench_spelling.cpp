@@ -61,16 +61,6 @@ using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-long StatusKb(const char* field) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  const size_t n = std::strlen(field);
-  while (std::getline(in, line)) {
-    if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':') return std::atol(line.c_str() + n + 1);
-  }
-  return -1;
-}
-
 // CPU time of the GUI thread, in milliseconds: on a shared machine it tells
 // the program's own work from the time others took the processor away.
 double ThreadCpuMs() {
@@ -216,15 +206,6 @@ int EssayChild(bool checking, const QString& essayPath) {
   std::_Exit(0);
 }
 
-std::string FileText(int64_t chars, uint32_t seed) {
-  const std::string essay = fw::ToUtf8(bench::GenerateEssay(chars / 5, seed));
-  std::string out;
-  out.reserve(static_cast<size_t>(chars));
-  while (static_cast<int64_t>(out.size()) < chars) out += essay;
-  out.resize(static_cast<size_t>(chars));
-  return out;
-}
-
 // open: prints "gap-ms check-event-ms checking-ms peak-kb retained-kb
 // checking-in-one-gap-ms".
 int OpenChild(TimedApplication& app, bool checking, int files, int64_t chars) {
@@ -232,7 +213,7 @@ int OpenChild(TimedApplication& app, bool checking, int files, int64_t chars) {
   QTemporaryDir dir;
   std::vector<QString> paths;
   for (int i = 0; i < files; ++i) {
-    const std::string text = FileText(chars, 1000u + static_cast<uint32_t>(i));
+    const std::string text = bench::EssayFileText(chars, 1000u + static_cast<uint32_t>(i));
     const QString path = dir.filePath(QString("essay-%1.txt").arg(i));
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
@@ -243,7 +224,7 @@ int OpenChild(TimedApplication& app, bool checking, int files, int64_t chars) {
   for (int i = 0; i < 20; ++i) Turn();
   malloc_trim(0);
   std::ofstream("/proc/self/clear_refs") << "5";
-  const long base = StatusKb("VmRSS");
+  const long base = bench::StatusKb("VmRSS");
   w->OpenMyFile->Push();
 
   double longestGap = 0, longestWithChecking = 0;
@@ -266,9 +247,9 @@ int OpenChild(TimedApplication& app, bool checking, int files, int64_t chars) {
   });
   probe.start();
   app.exec();
-  const long peak = StatusKb("VmHWM");
+  const long peak = bench::StatusKb("VmHWM");
   malloc_trim(0);
-  const long retained = StatusKb("VmRSS");
+  const long retained = bench::StatusKb("VmRSS");
   std::printf("%f %f %f %ld %ld %f\n", longestGap, app.longestCheckMs, doneMs, peak - base, retained - base,
               longestWithChecking);
   std::fflush(stdout);

@@ -1,9 +1,13 @@
 // Deterministic generated essays for the benchmarks: paragraphs of academic
 // prose with citations, transitionals, numbers and a reference list, so that
-// every check finds work to do.
+// every check finds work to do. Also what the memory benchmarks share: files
+// of generated prose and the process's status fields.
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <string>
 
 #include "framework/text.h"
@@ -50,6 +54,28 @@ inline fw::Text GenerateEssay(int64_t words, uint32_t seed = 12345) {
          "Garcia, M. (n.d.). Policy notes. Retrieved from the archive.\n"
          "Miller, R. (2015). Social effects. Books.\n";
   return fw::FromUtf8(out);
+}
+
+// Text of one file: the generated essay's prose, cut or repeated to exactly
+// the number of characters (all ASCII, so bytes and characters agree).
+inline std::string EssayFileText(int64_t chars, uint32_t seed) {
+  const std::string essay = fw::ToUtf8(GenerateEssay(chars / 5, seed));
+  std::string out;
+  out.reserve(static_cast<size_t>(chars));
+  while (static_cast<int64_t>(out.size()) < chars) out += essay;
+  out.resize(static_cast<size_t>(chars));
+  return out;
+}
+
+// A field of /proc/self/status, in KiB; -1 when it is not there.
+inline long StatusKb(const char* field) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  const size_t n = std::strlen(field);
+  while (std::getline(in, line)) {
+    if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':') return std::atol(line.c_str() + n + 1);
+  }
+  return -1;
 }
 
 }  // namespace bench
