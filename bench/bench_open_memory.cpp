@@ -33,6 +33,7 @@
 #include "core/window1.h"
 #include "core/wordlists.h"
 #include "essay_gen.h"
+#include "measures.h"
 #include "framework/dialogs.h"
 #include "framework/scheduler.h"
 

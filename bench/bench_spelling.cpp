@@ -50,6 +50,7 @@
 #include "core/window1.h"
 #include "core/wordlists.h"
 #include "essay_gen.h"
+#include "measures.h"
 #include "framework/dialogs.h"
 #include "framework/scheduler.h"
 #include "framework/spell_dictionary.h"
@@ -57,17 +58,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-// CPU time of the GUI thread, in milliseconds: on a shared machine it tells
-// the program's own work from the time others took the processor away.
-double ThreadCpuMs() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
+using bench::Clock;
+using bench::Ms;
+using bench::ThreadCpuMs;
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());

@@ -24,23 +24,16 @@
 #include "core/window1.h"
 #include "core/wordlists.h"
 #include "essay_gen.h"
+#include "measures.h"
 #include "framework/dialogs.h"
 #include "framework/menus.h"
 #include "framework/scheduler.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-// CPU time of the GUI thread, in milliseconds: a gap's CPU time is what the
-// program computed in it, its wall time adds what the system took away.
-double ThreadCpuMs() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
+using bench::Clock;
+using bench::Ms;
+using bench::ThreadCpuMs;
 
 // Times every event Qt delivers, so that a long gap can be told apart by
 // what the event loop was doing: a timer (the scheduler's driver runs the

@@ -1,13 +1,10 @@
 // Deterministic generated essays for the benchmarks: paragraphs of academic
 // prose with citations, transitionals, numbers and a reference list, so that
-// every check finds work to do. Also what the memory benchmarks share: files
-// of generated prose and the process's status fields.
+// every check finds work to do. Also files of generated prose, for the Open
+// benchmarks.
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <string>
 
 #include "framework/text.h"
@@ -65,17 +62,6 @@ inline std::string EssayFileText(int64_t chars, uint32_t seed) {
   while (static_cast<int64_t>(out.size()) < chars) out += essay;
   out.resize(static_cast<size_t>(chars));
   return out;
-}
-
-// A field of /proc/self/status, in KiB; -1 when it is not there.
-inline long StatusKb(const char* field) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  const size_t n = std::strlen(field);
-  while (std::getline(in, line)) {
-    if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':') return std::atol(line.c_str() + n + 1);
-  }
-  return -1;
 }
 
 }  // namespace bench
