@@ -76,9 +76,10 @@ void Window1::FocusShownArea() {
   }
 }
 
-// The tab names what stands in the input area's place: "Original Text" the
-// essay, "Results" anything else. The areas are already switched, so the tab
-// is selected without running the tab-change handler again.
+// Sets the areas' visibilities in the order given, then selects the tab that
+// names what stands in the input area's place: "Original Text" the essay,
+// "Results" anything else. The areas are switched by then, so the tab is
+// selected without running the tab-change handler again.
 void Window1::SwitchAreas(std::initializer_list<AreaVisibility> steps) {
   if (!TabPanel1 || !inputtext) throw fw::NilObjectException();
   for (const AreaVisibility& step : steps) step.area->SetVisible(step.visible);
