@@ -47,6 +47,10 @@ int64_t BlankSplitCount(const Text& text) {
   return static_cast<int64_t>(std::count(text.begin(), text.end(), U' ')) + 1;
 }
 
+bool IsLongAuthorDatePaper(const Text& text) {
+  return BlankSplitCount(text) >= 1000 && !fw::Contains(text, U"[1]") && fw::Contains(text, U"(");
+}
+
 Text WithoutFinalPeriod(const Text& piece) {
   if (!piece.empty() && piece.back() == U'.') return piece.substr(0, piece.size() - 1);
   return piece;

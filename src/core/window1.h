@@ -304,6 +304,10 @@ int64_t WordCount(const Text& text);
 // split. This, not WordCount, is what the 1000-word gates of the reference
 // and argument checks count.
 int64_t BlankSplitCount(const Text& text);
+// Whether the text reads as a long author-date paper, the gate of the
+// reference and synthesis checks: at least 1000 words (BlankSplitCount), no
+// numbered citation "[1]" and at least one "(".
+bool IsLongAuthorDatePaper(const Text& text);
 // A piece counts as a sentence when longer than 5 characters.
 inline bool LongEnough(const Text& piece) { return fw::Len(piece) > 5; }
 // Removes one final period.

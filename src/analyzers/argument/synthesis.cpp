@@ -17,12 +17,6 @@ const Text kMessage =
     U"If Quillora could detect any paragraphs with synthesis, they are provided below. Please see "
     U"'explanations' menu for more details.";
 
-// A long author-date paper: at least 1000 words, no "[1]", some "(".
-bool IsReferenceText(const Text& text) {
-  return textmodel::BlankSplitCount(text) >= 1000 && fw::InStr(text, U"[1]") == 0 &&
-         fw::InStr(text, U"(") > 0;
-}
-
 // Whether the paragraph cites two different years from 2000 to 2022, or
 // "n.d." and one such year.
 bool ShowsSynthesis(const Text& paragraph) {
@@ -47,7 +41,7 @@ void Window1::Synthesis() {
   const Text& e = fw::EndOfLine;
   int64_t count = 0;
   Text body;
-  const bool gatePassed = IsReferenceText(workingtext);
+  const bool gatePassed = textmodel::IsLongAuthorDatePaper(workingtext);
   if (gatePassed) {
     std::vector<Text> paragraphs = textmodel::Paragraphs(workingtext);
     for (Text& paragraph : paragraphs) {

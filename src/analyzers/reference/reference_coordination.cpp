@@ -103,7 +103,7 @@ void Window1::ReferenceCoordination() {
   Text output;
   int64_t count = 0;
 
-  bool examine = reference::PassesReferenceGate(text) && fw::Contains(text, heading) &&
+  bool examine = textmodel::IsLongAuthorDatePaper(text) && fw::Contains(text, heading) &&
                  ReferenceListLongEnough(text);
   std::vector<Text> division;
   if (examine) {

@@ -2,18 +2,11 @@
 
 #include <algorithm>
 
-#include "core/window1.h"
-
 namespace reference {
 
 int64_t PeriodPieces(const fw::Text& paragraph) {
   if (paragraph.empty()) return 0;
   return static_cast<int64_t>(std::count(paragraph.begin(), paragraph.end(), U'.')) + 1;
-}
-
-bool PassesReferenceGate(const fw::Text& text) {
-  return textmodel::BlankSplitCount(text) >= 1000 && !fw::Contains(text, U"[1]") &&
-         fw::Contains(text, U"(");
 }
 
 fw::Text Part(const fw::Text& s, int64_t start, int64_t len) {

@@ -11,10 +11,6 @@ namespace reference {
 // period (protected-period marks count twice); an empty paragraph has none.
 int64_t PeriodPieces(const fw::Text& paragraph);
 
-// Whether the text reads as a long author-date paper: at least 1000 words
-// (textmodel::BlankSplitCount), no numbered citation "[1]" and at least one "(".
-bool PassesReferenceGate(const fw::Text& text);
-
 // The part of s of len characters from the 1-based position start; a part of
 // zero or negative length is the empty text.
 fw::Text Part(const fw::Text& s, int64_t start, int64_t len);

@@ -25,7 +25,7 @@ void Window1::ReferencingIssues1() {
   Text output;
   int64_t count = 0;
 
-  if (reference::PassesReferenceGate(text)) {
+  if (textmodel::IsLongAuthorDatePaper(text)) {
     std::vector<Text> paragraphs = textmodel::Paragraphs(text);
     std::vector<Text> longParagraphs;
     for (Text& p : paragraphs) {

@@ -15,7 +15,7 @@ void Window1::ReferencingIssues2() {
   Text output;
   int64_t count = 0;
 
-  if (reference::PassesReferenceGate(text)) {
+  if (textmodel::IsLongAuthorDatePaper(text)) {
     std::vector<Text> paragraphs = textmodel::Paragraphs(text);
 
     // Paragraphs with more than one citation are set aside (emptied).
