@@ -67,7 +67,6 @@ void ExplanationWindow::_CreateControls0() {
   a->SetLocks(true, true, true, true);
   a->SetReadOnly(true);
   a->SetSpellChecking(true);
-  a->edit()->setTabChangesFocus(true);
   a->SetText(U"Use the 'Explanations' tab on the menu to see information on any writing issue." +
              fw::Chr(13));
 }

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QObject>
-#include <QTextEdit>
 #include <QWidget>
 
 #include "core/window1.h"
@@ -22,14 +21,9 @@ constexpr int kWidth = 1056, kHeight = 588;
 constexpr int kContentLeft = 32, kContentTop = 240, kContentWidth = 1004, kContentHeight = 296;
 
 
-// Settings shared by the two text areas.
-void SetUpTextArea(fw::TextArea* a) {
-  QTextEdit* e = a->edit();
-  e->setReadOnly(false);
-  e->setTabChangesFocus(true);
-  e->setLineWrapMode(QTextEdit::WidgetWidth);
-  a->SetSpellChecking(true);
-}
+// What the two text areas add to every text area's own settings (editable,
+// Tab moves the focus, lines wrap): spell checking.
+void SetUpTextArea(fw::TextArea* a) { a->SetSpellChecking(true); }
 
 template <typename T>
 T* Named(const std::unique_ptr<T>& c) {

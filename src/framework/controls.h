@@ -96,9 +96,10 @@ enum class Alignment { Default, Left, Center, Right };
 
 // Multi-line text area with styled ranges. Text is plain and round-trips
 // exactly; style ranges take 0-based character positions (code points) and
-// lengths in characters. Every area is black on white whatever the
-// desktop's colours, has a vertical scroll bar and no horizontal one, and
-// shows its selection only while it has the keyboard focus.
+// lengths in characters. Every area is editable, takes plain text only, is
+// black on white whatever the desktop's colours, wraps its lines, has a
+// vertical scroll bar and no horizontal one, gives the Tab key to the focus
+// chain, and shows its selection only while it has the keyboard focus.
 class TextArea : public Control {
  public:
   explicit TextArea(QWidget* parent);

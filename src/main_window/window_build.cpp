@@ -21,16 +21,12 @@ namespace {
 constexpr int kDesignWidth = 1258;
 constexpr int kDesignHeight = 620;
 
-// Properties every text area shares beyond the framework's own (black on
-// white, a vertical scroll bar); all but the status line have a border and
-// the "Consolas" font.
+// Properties every text area shares beyond the framework's own (editable,
+// black on white, a vertical scroll bar, Tab moves the focus, lines wrap);
+// all but the status line have a border and the "Consolas" font.
 void SetUpTextArea(fw::TextArea* a, const char* name, bool statusLine) {
   QTextEdit* e = a->edit();
   e->setObjectName(name);
-  e->setReadOnly(false);
-  e->setAcceptRichText(false);
-  e->setTabChangesFocus(true);
-  e->setLineWrapMode(QTextEdit::WidgetWidth);
   e->setAlignment(Qt::AlignLeft);
   a->SetSpellChecking(true);
   if (statusLine) {
