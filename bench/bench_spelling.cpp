@@ -139,7 +139,8 @@ Window1* StartApplication(bool checking) {
   // The window's areas as the program sets them up, checking switched off
   // where it is measured off.
   if (!checking)
-    for (QTextEdit* e : w->content()->findChildren<QTextEdit*>()) fw::SetSpellChecking(e, false);
+    for (fw::TextArea* a : {w->inputtext, w->outputtext, w->alltheoutputs, w->rejectedoutput, w->ProcessingText})
+      a->SetSpellChecking(false);
   w->inputtext->edit()->setFocus();
   return w;
 }

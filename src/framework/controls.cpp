@@ -513,8 +513,16 @@ void TextArea::SetFontSize(int points) {
 bool TextArea::ReadOnly() const { return edit()->isReadOnly(); }
 void TextArea::SetReadOnly(bool ro) { edit()->setReadOnly(ro); }
 
-bool TextArea::SpellChecking() const { return fw::SpellChecking(edit()); }
-void TextArea::SetSpellChecking(bool on) { fw::SetSpellChecking(edit(), on); }
+bool TextArea::SpellChecking() const { return spelling_ != nullptr; }
+void TextArea::SetSpellChecking(bool on) {
+  if (on == (spelling_ != nullptr)) return;
+  if (on) {
+    spelling_ = StartSpellChecking(edit());
+  } else {
+    StopSpellChecking(spelling_);
+    spelling_ = nullptr;
+  }
+}
 
 double TextArea::TabStopDistance() const { return edit()->tabStopDistance(); }
 void TextArea::SetTabStopDistance(double pixels) {

@@ -29,6 +29,8 @@ class QTextCharFormat;
 
 namespace fw {
 
+class SpellCheck;
+
 class Control {
  public:
   explicit Control(QWidget* w);
@@ -208,6 +210,7 @@ class TextArea : public Control {
   bool styling_ = false;
   bool undoableSets_ = false;
   double defaultTabStops_ = 0;  // Qt's, read when the area is made
+  SpellCheck* spelling_ = nullptr;  // owned by the editor
 };
 
 // Whether the mouse press being delivered asks for a context menu.

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLocale>
 #include <QObject>
+#include <QTimer>
 
 #include <nuspell/dictionary.hxx>
 #include <nuspell/finder.hxx>
@@ -27,7 +28,10 @@ struct State {
   std::function<void()> onReady;
   bool started = false;
   std::thread loader;
-  QObject* receiver = nullptr;  // lives on the GUI thread; the queued call goes to it
+  // Lives on the GUI thread until the application's end: the queued call
+  // goes to it, and it owns the timer that loads the dictionary when due.
+  QObject* receiver = nullptr;
+  QTimer* due = nullptr;
 };
 
 State& S() {
@@ -78,6 +82,16 @@ void JoinLoader() {
   if (s.loader.joinable()) s.loader.join();
   delete s.receiver;
   s.receiver = nullptr;
+  s.due = nullptr;
+}
+
+QObject* Receiver() {
+  State& s = S();
+  if (!s.receiver) {
+    s.receiver = new QObject;
+    qAddPostRoutine(JoinLoader);
+  }
+  return s.receiver;
 }
 
 }  // namespace
@@ -86,12 +100,22 @@ void LoadDictionary() {
   State& s = S();
   if (s.started || !QCoreApplication::instance()) return;
   s.started = true;
-  s.receiver = new QObject;
-  qAddPostRoutine(JoinLoader);
-  s.loader = std::thread([folders = SystemFolders(), locale = WritersEnglish(), to = s.receiver] {
+  if (s.due) s.due->stop();
+  s.loader = std::thread([folders = SystemFolders(), locale = WritersEnglish(), to = Receiver()] {
     Dictionary d = Load(folders, locale);
     QMetaObject::invokeMethod(to, [d = std::move(d)]() mutable { Use(std::move(d)); }, Qt::QueuedConnection);
   });
+}
+
+void LoadDictionaryIn(int ms) {
+  State& s = S();
+  if (s.started || !QCoreApplication::instance()) return;
+  if (!s.due) {
+    s.due = new QTimer(Receiver());
+    s.due->setSingleShot(true);
+    QObject::connect(s.due, &QTimer::timeout, [] { LoadDictionary(); });
+  }
+  if (!s.due->isActive() || s.due->remainingTime() > ms) s.due->start(ms);
 }
 
 bool DictionaryReady() { return static_cast<bool>(S().dictionary); }
@@ -109,6 +133,11 @@ void WaitForDictionary() {
   if (!s.loader.joinable()) return;
   s.loader.join();
   QCoreApplication::sendPostedEvents(s.receiver, QEvent::MetaCall);
+}
+
+bool LoaderJoinedForTests() {
+  const State& s = S();
+  return s.started && !s.loader.joinable();
 }
 
 void ReloadDictionaryForTests(bool useSystem, const std::vector<std::string>& folders, const std::string& locale) {

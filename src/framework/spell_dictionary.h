@@ -15,6 +15,11 @@ namespace fw::spelling {
 
 // Starts loading the dictionary, the first time only; returns at once.
 void LoadDictionary();
+// Loads the dictionary `ms` milliseconds from now, unless its loading has
+// started or is due sooner. The text areas ask for it right after the first
+// of them has been drawn (0), so that loading keeps away from the program's
+// start, and a second after checking was switched on (1000), drawn or not.
+void LoadDictionaryIn(int ms);
 // Whether a dictionary is loaded (on the GUI thread).
 bool DictionaryReady();
 // Whether the dictionary knows the word (UTF-8). False without a dictionary.
@@ -32,5 +37,8 @@ void WaitForDictionary();
 // searched and the locale is the writer's, as in the application (tests).
 void ReloadDictionaryForTests(bool useSystem, const std::vector<std::string>& folders = {},
                               const std::string& locale = {});
+// Whether loading has started and its thread has been joined: at the
+// application's end, or once a test waited for it (tests).
+bool LoaderJoinedForTests();
 
 }  // namespace fw::spelling

@@ -3,12 +3,14 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGlyphRun>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -26,7 +28,6 @@ namespace fw {
 
 namespace {
 
-constexpr const char* kObjectName = "fwSpellCheck";
 // A change of up to this many characters is checked at once; a longer one
 // in slices, after the area has shown it (or this long after, when the area
 // is not painted).
@@ -36,30 +37,54 @@ constexpr int kAfterLongChangeMs = 100;
 // dictionary is loaded, drawn or not.
 constexpr int kLoadLatestMs = 1000;
 // Longest stretch of checking in one turn of the event loop.
-constexpr qint64 kSliceNs = 4'000'000;
+constexpr int64_t kSliceNs = 4'000'000;
 // Longer runs of letters are no words.
 constexpr int kLongestWord = 100;
+// How much of a paragraph's text is read at a time.
+constexpr int kPiece = 4096;
 
-// Misspelled words of a paragraph: start and length in UTF-16 units.
+int64_t wordsChecked = 0;
+
+std::function<int64_t()>& SliceClock() {
+  static std::function<int64_t()> clock;
+  return clock;
+}
+
+int64_t Now() {
+  if (SliceClock()) return SliceClock()();
+  static QElapsedTimer t;
+  if (!t.isValid()) t.start();
+  return t.nsecsElapsed();
+}
+
+// Misspelled words of a paragraph: start and length in UTF-16 units, in
+// order.
 using Ranges = std::vector<std::pair<int, int>>;
 
 // The misspelled words of a paragraph that has any, kept with the paragraph
 // (a block's user data is no part of its text, formats or rich text, and
-// goes with the paragraph).
+// goes with the paragraph; when a paragraph is split or joined, Qt keeps it
+// with the part the paragraph starts with).
 struct Misspellings : QTextBlockUserData {
   explicit Misspellings(Ranges r) : ranges(std::move(r)) {}
   Ranges ranges;
 };
 
-const Ranges* MisspellingsOf(const QTextBlock& b) {
-  const auto* m = dynamic_cast<const Misspellings*>(b.userData());
-  return m ? &m->ranges : nullptr;
+Misspellings* MisspellingsOf(const QTextBlock& b) { return dynamic_cast<Misspellings*>(b.userData()); }
+
+// Gives the paragraph these ranges; none takes them away.
+void SetMisspellings(QTextBlock b, Ranges r) {
+  if (Misspellings* m = MisspellingsOf(b); m && !r.empty()) {
+    m->ranges = std::move(r);
+  } else {
+    b.setUserData(r.empty() ? nullptr : new Misspellings(std::move(r)));  // owned by the block
+  }
 }
 
 // ---- words ----
 
 // The code point at i and its length in UTF-16 units.
-char32_t At(const QString& s, int i, int* units) {
+char32_t At(QStringView s, int i, int* units) {
   const QChar c = s.at(i);
   if (c.isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) {
     *units = 2;
@@ -99,7 +124,7 @@ std::string ForDictionary(QStringView word) {
 
 // What one run of joined word characters holds.
 struct Word {
-  int start = 0, end = 0;  // UTF-16 positions in the paragraph
+  int start = 0, end = 0;  // UTF-16 positions in the stretch
   bool number = false, stop = false, latin = false, lower = false;
   int letters = 0;
 };
@@ -111,66 +136,100 @@ bool LeftAlone(const Word& w, QStringView text) {
   return IsProgramName(text);
 }
 
-// The words of one paragraph that the dictionary does not know, as
-// underline ranges. A word ending at `typing` is not underlined; `held`
-// tells whether there was one.
-Ranges Misspelled(const QString& s, int typing, bool* held) {
-  Ranges out;
-  *held = false;
+// Whether the full stop at `stop` ends a sentence whose next one starts
+// right after it, with no blank: at least two letters or digits since the
+// last join before it, and a capital followed by a small letter after it.
+// "recieve.The" and "2020.Then" are two words; "U.S.", "Ph.D.", "e.g." and
+// "data.csv" stay one.
+bool EndsSentence(QStringView s, int runStart, int stop) {
+  if (stop - runStart < 2) return false;
+  int units = 1;
   const int n = static_cast<int>(s.size());
-  int i = 0;
-  while (i < n) {
-    // One stretch without blanks.
-    while (i < n && s.at(i).isSpace()) ++i;
-    const int chunkStart = i;
-    while (i < n && !s.at(i).isSpace()) ++i;
-    const int chunkEnd = i;
-    if (chunkStart == chunkEnd || IsAddress(QStringView(s).mid(chunkStart, chunkEnd - chunkStart))) continue;
-    int j = chunkStart;
-    while (j < chunkEnd) {
-      int units = 1;
-      char32_t c = At(s, j, &units);
-      if (!IsWordChar(c)) {
-        j += units;
-        continue;
-      }
-      Word w;
-      w.start = j;
-      for (;;) {
-        // Word characters...
-        while (j < chunkEnd) {
-          c = At(s, j, &units);
-          if (!IsWordChar(c)) break;
-          if (QChar::isNumber(c)) {
-            w.number = true;
-          } else if (QChar::isLetter(c)) {
-            ++w.letters;
-            if (QChar::script(c) == QChar::Script_Latin) w.latin = true;
-            if (QChar::isLower(c)) w.lower = true;
-          }
-          j += units;
-        }
-        // ...and one joining mark between two of them.
-        if (j + 1 >= chunkEnd) break;
-        c = s.at(j).unicode();
-        if (!IsApostrophe(c) && !IsHyphen(c) && c != U'.') break;
-        int after = 1;
-        if (!IsWordChar(At(s, j + 1, &after))) break;
-        if (c == U'.') w.stop = true;
-        ++j;
-      }
-      w.end = j;
-      const QStringView text = QStringView(s).mid(w.start, w.end - w.start);
-      if (LeftAlone(w, text)) continue;
-      if (w.end == typing) {
-        *held = true;
-        continue;
-      }
-      if (!spelling::IsKnown(ForDictionary(text))) out.emplace_back(w.start, w.end - w.start);
-    }
-  }
-  return out;
+  if (stop + 1 >= n || !QChar::isUpper(At(s, stop + 1, &units))) return false;
+  const int next = stop + 1 + units;
+  return next < n && QChar::isLower(At(s, next, &units));
 }
+
+// Calls fn(word) for every word of a stretch without blanks, in order, until
+// it returns false.
+template <typename Fn>
+void ForWords(QStringView s, Fn fn) {
+  const int n = static_cast<int>(s.size());
+  int j = 0;
+  while (j < n) {
+    int units = 1;
+    char32_t c = At(s, j, &units);
+    if (!IsWordChar(c)) {
+      j += units;
+      continue;
+    }
+    Word w;
+    w.start = j;
+    for (;;) {
+      // Word characters...
+      const int runStart = j;
+      while (j < n) {
+        c = At(s, j, &units);
+        if (!IsWordChar(c)) break;
+        if (QChar::isNumber(c)) {
+          w.number = true;
+        } else if (QChar::isLetter(c)) {
+          ++w.letters;
+          if (QChar::script(c) == QChar::Script_Latin) w.latin = true;
+          if (QChar::isLower(c)) w.lower = true;
+        }
+        j += units;
+      }
+      // ...and one joining mark between two of them.
+      if (j + 1 >= n) break;
+      c = s.at(j).unicode();
+      if (!IsApostrophe(c) && !IsHyphen(c) && c != U'.') break;
+      int after = 1;
+      if (!IsWordChar(At(s, j + 1, &after))) break;
+      if (c == U'.') {
+        if (EndsSentence(s, runStart, j)) break;
+        w.stop = true;
+      }
+      ++j;
+    }
+    w.end = j;
+    if (!fn(w)) return;
+  }
+}
+
+// A paragraph's text, read a piece at a time: the words around a change in
+// a long paragraph are found without copying the paragraph.
+class ParagraphText {
+ public:
+  explicit ParagraphText(const QTextBlock& b) : block_(b), size_(b.length() - 1) {}
+  int size() const { return size_; }
+  QChar at(int i) {
+    if (i < from_ || i >= from_ + piece_.size()) Read(std::max(0, i - kPiece / 4), i + 1);
+    return piece_.at(i - from_);
+  }
+  // The text from `from` to `to`; valid until the next call.
+  QStringView Span(int from, int to) {
+    if (from < from_ || to > from_ + piece_.size()) Read(from, to);
+    return QStringView(piece_).mid(from - from_, to - from);
+  }
+
+ private:
+  // Reads at least [from, to), a piece of kPiece characters where the
+  // paragraph has them.
+  void Read(int from, int to) {
+    to = std::min(size_, std::max(to, from + kPiece));
+    QTextCursor c(block_);
+    c.setPosition(block_.position() + from);
+    c.setPosition(block_.position() + to, QTextCursor::KeepAnchor);
+    piece_ = c.selectedText();
+    from_ = from;
+  }
+
+  QTextBlock block_;
+  int size_;
+  QString piece_;
+  int from_ = 0;
+};
 
 // ---- where the paragraphs are shown ----
 
@@ -207,11 +266,43 @@ void ForShown(const QTextDocument* d, qreal top, qreal bottom, Fn fn) {
   }
 }
 
+// The line of a laid-out paragraph that holds position pos (UTF-16, in the
+// paragraph), by a binary search: a long paragraph has many lines.
+int LineOf(const QTextLayout* l, int pos) {
+  int lo = 0, hi = l->lineCount() - 1;
+  while (lo < hi) {
+    const int mid = lo + (hi - lo + 1) / 2;
+    if (l->lineAt(mid).textStart() <= pos) {
+      lo = mid;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return lo;
+}
+
+// The first line of a laid-out paragraph whose bottom lies below y (in the
+// paragraph's coordinates).
+int FirstLineBelow(const QTextLayout* l, qreal y) {
+  int lo = 0, hi = l->lineCount() - 1;
+  while (lo < hi) {
+    const int mid = lo + (hi - lo) / 2;
+    const QTextLine line = l->lineAt(mid);
+    if (line.y() + line.height() < y) {
+      lo = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  return lo;
+}
+
 // Draws the underlines over the text area's viewport: a transparent widget
 // in front of it that takes no input. Painting over the text, rather than
 // giving the text a format, leaves Qt's layout of the text alone: a format
 // of the laid-out lines makes Qt lay out a long text again from the changed
-// paragraph to its end, for every paragraph that gets or loses one.
+// paragraph to its end, for every paragraph that gets or loses one. It is
+// painted whenever the viewport under it is, scrolled or not.
 class Underlines : public QWidget {
  public:
   explicit Underlines(QTextEdit* e) : QWidget(e), edit_(e) {
@@ -226,34 +317,76 @@ class Underlines : public QWidget {
   // Covers the viewport where it is now.
   void Follow() { setGeometry(edit_->viewport()->geometry()); }
 
+  // Where the paragraph's text from `from` to `to` (UTF-16) is shown: its
+  // whole lines, the wave below the last one included.
+  QRect Lines(const QTextBlock& b, int from, int to) const {
+    const QTextLayout* l = b.layout();
+    if (l->lineCount() == 0) return {};
+    const QTextLine first = l->lineAt(LineOf(l, from)), last = l->lineAt(LineOf(l, std::max(from, to - 1)));
+    const qreal top = Offset().y() + l->position().y();
+    return QRect(0, static_cast<int>(top + first.y()), width(),
+                 static_cast<int>(last.y() - first.y() + last.height()) + 4);
+  }
+
  protected:
   void paintEvent(QPaintEvent* ev) override {
     const QTextDocument* d = edit_->document();
-    const QPointF offset(-edit_->horizontalScrollBar()->value(), -edit_->verticalScrollBar()->value());
+    const QPointF offset = Offset();
     const QRectF area = QRectF(ev->rect()).translated(-offset);
     QPainter p(this);
     p.setClipRect(ev->rect());
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(Qt::red), 1));
     ForShown(d, area.top(), area.bottom(), [&](const QTextBlock& b) {
-      const Ranges* words = MisspellingsOf(b);
-      if (!words) return;
+      const Misspellings* m = MisspellingsOf(b);
+      if (!m) return;
+      const Ranges& words = m->ranges;
       const QTextLayout* l = b.layout();
       const QPointF at = l->position() + offset;
-      for (const auto& [start, length] : *words) {
-        for (int i = 0; i < l->lineCount(); ++i) {
+      // Only the lines in the painted area, and the words on them.
+      const int firstLine = FirstLineBelow(l, area.top() - l->position().y());
+      const QTextLine top = l->lineAt(firstLine);
+      auto word = std::lower_bound(words.begin(), words.end(), top.textStart(),
+                                   [](const std::pair<int, int>& w, int pos) { return w.first + w.second <= pos; });
+      for (; word != words.end(); ++word) {
+        const auto [start, length] = *word;
+        for (int i = std::max(firstLine, LineOf(l, start)); i < l->lineCount(); ++i) {
           const QTextLine line = l->lineAt(i);
-          const int from = std::max(start, line.textStart());
-          const int to = std::min(start + length, line.textStart() + line.textLength());
-          if (from >= to) continue;
+          if (line.textStart() >= start + length) break;
           const qreal y = at.y() + line.y() + line.ascent() + std::max<qreal>(1.5, line.descent() / 2);
-          Wave(p, at.x() + line.cursorToX(from), at.x() + line.cursorToX(to), y);
+          if (y - 4 > ev->rect().bottom()) return;  // below the painted area: so are the words after it
+          WaveUnder(p, line, start, length, at.x(), y);
         }
       }
     });
   }
 
  private:
+  QPointF Offset() const {
+    return QPointF(-edit_->horizontalScrollBar()->value(), -edit_->verticalScrollBar()->value());
+  }
+
+  // The wave under the part of a word that lies on the line: from the left
+  // edge to the right edge of each stretch of it shown side by side. Its two
+  // ends in the text may come out in either order on the screen (a
+  // right-to-left paragraph), so its glyphs tell where it is.
+  static void WaveUnder(QPainter& p, const QTextLine& line, int start, int length, qreal x, qreal y) {
+    const int from = std::max(start, line.textStart());
+    const int to = std::min(start + length, line.textStart() + line.textLength());
+    if (from >= to) return;
+    std::vector<std::pair<qreal, qreal>> spans;
+    for (const QGlyphRun& run : line.glyphRuns(from, to - from)) {
+      const QRectF r = run.boundingRect();
+      if (r.width() > 0) spans.emplace_back(r.left(), r.right());
+    }
+    std::sort(spans.begin(), spans.end());
+    for (size_t i = 0; i < spans.size();) {
+      qreal left = spans[i].first, right = spans[i].second;
+      for (++i; i < spans.size() && spans[i].first <= right + 0.5; ++i) right = std::max(right, spans[i].second);
+      Wave(p, x + left, x + right, y);
+    }
+  }
+
   // The spelling underline: a wave along the baseline from x1 to x2.
   static void Wave(QPainter& p, qreal x1, qreal x2, qreal y) {
     constexpr qreal kHalfPeriod = 2, kAmplitude = 1.5;
@@ -272,24 +405,23 @@ class Underlines : public QWidget {
 
 // ---- one area ----
 
-class SpellCheck;
-
-// Whether loading the dictionary was asked for.
-bool& LoadAsked() {
-  static bool asked = false;
-  return asked;
-}
-
 std::vector<SpellCheck*>& All() {
   static std::vector<SpellCheck*> all;
   return all;
 }
 
+}  // namespace
+
 class SpellCheck : public QObject {
  public:
   explicit SpellCheck(QTextEdit* e)
-      : QObject(e), edit_(e), doc_(e->document()), underlines_(new Underlines(e)), timer_(this) {
-    setObjectName(kObjectName);
+      : QObject(e),
+        edit_(e),
+        doc_(e->document()),
+        underlines_(new Underlines(e)),
+        timer_(this),
+        blockCount_(e->document()->blockCount()) {
+    setObjectName("fwSpellCheck");  // the benchmark tells its work by it
     All().push_back(this);
     timer_.setSingleShot(true);
     QObject::connect(&timer_, &QTimer::timeout, this, [this] { Slice(); });
@@ -299,10 +431,10 @@ class SpellCheck : public QObject {
       if (held_ >= 0 && edit_->textCursor().position() != held_) Release();
     });
     QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
-      if (old == edit_ && held_ >= 0) Release();
+      // A widget being destroyed gives its focus up from QWidget's own
+      // destructor, when it is a QTextEdit no more: nothing is checked then.
+      if (old == edit_ && held_ >= 0 && qobject_cast<QTextEdit*>(old)) Release();
     });
-    for (QScrollBar* bar : {e->verticalScrollBar(), e->horizontalScrollBar()})
-      QObject::connect(bar, &QScrollBar::valueChanged, underlines_, [u = underlines_.data()] { u->update(); });
     e->installEventFilter(this);
     e->viewport()->installEventFilter(this);
     if (spelling::DictionaryReady()) Restart();
@@ -317,6 +449,7 @@ class SpellCheck : public QObject {
     if (!doc_) return;
     dirty_.assign(1, {0, doc_->characterCount()});
     held_ = -1;
+    resume_ = -1;
     Schedule();
   }
 
@@ -324,7 +457,7 @@ class SpellCheck : public QObject {
   void Finish() {
     timer_.stop();
     afterLongChange_ = false;
-    while (!dirty_.empty() && doc_) CheckAt(dirty_.front().first);
+    while (!dirty_.empty() && doc_) CheckDirty(dirty_.front().first, false, 0);
   }
 
   bool Idle() const { return dirty_.empty(); }
@@ -338,11 +471,10 @@ class SpellCheck : public QObject {
       }
     } else if ((e->type() == QEvent::Resize || e->type() == QEvent::Move) && underlines_) {
       underlines_->Follow();  // the viewport moved or changed its size
-    } else if (e->type() == QEvent::Paint && !LoadAsked()) {
+    } else if (e->type() == QEvent::Paint) {
       // An area is on the screen: the dictionary is loaded from the next
       // turn of the event loop, after the window has been drawn.
-      LoadAsked() = true;
-      QTimer::singleShot(0, qApp, [] { spelling::LoadDictionary(); });
+      spelling::LoadDictionaryIn(0);
     }
     if (e->type() == QEvent::Paint && afterLongChange_) {
       // The long text is on the screen: checking goes on from the next turn.
@@ -368,52 +500,105 @@ class SpellCheck : public QObject {
 
   // The text changed at pos: `removed` characters went, `added` came.
   void Changed(int pos, int removed, int added) {
+    if (!doc_) return;
+    const int blocksBefore = blockCount_;
+    blockCount_ = doc_->blockCount();
+    resume_ = -1;
     // Before a dictionary is in use there is nothing to show nor to keep
     // track of: everything is checked when it comes.
-    if (!doc_ || (!spelling::DictionaryReady() && dirty_.empty() && held_ < 0)) return;
+    if (!spelling::DictionaryReady() && dirty_.empty() && held_ < 0) return;
     const int wasHeld = held_ < 0 ? -1 : Moved(held_, pos, removed, added);
     held_ = -1;
     for (auto& r : dirty_) r = {Moved(r.first, pos, removed, added), Moved(r.second, pos, removed, added)};
     Merge();
     const int end = pos + added;
-    if (removed == added && removed > 0) {
+    const QTextBlock first = doc_->findBlock(pos);
+    QTextBlock last = doc_->findBlock(end);
+    if (!last.isValid()) last = doc_->lastBlock();
+    if (!first.isValid()) return;
+    const int addedBreaks = last.blockNumber() - first.blockNumber();
+    const int removedBreaks = addedBreaks - (blockCount_ - blocksBefore);
+    if (removed == added && removed > 0 && addedBreaks == removedBreaks) {
       // A style change looks like this (so does typing over a selection):
       // checked once, later, however many come.
-      AddDirty(pos, end);
-    } else if (added > kAtOnceChars) {
-      // A long text came (a paste, an opened file, a result page): it is
-      // shown first and checked in slices once the area has been painted.
-      // The paragraphs at its two ends may show underlines at their old
-      // places: they are checked now.
-      AddDirty(pos, end);
-      Check(doc_->findBlock(pos), -1);
-      const QTextBlock last = doc_->findBlock(end);
-      if (last.isValid()) Check(last, -1);
-      afterLongChange_ = edit_->isVisible();
-      if (afterLongChange_) timer_.start(kAfterLongChangeMs);
+      AddDirty(pos, last.position() + last.length() - 1);
     } else {
-      // The writer typing: a key's change that ends at the caret.
-      const QTextCursor caret = edit_->textCursor();
-      const int typing = typing_ && !caret.hasSelection() && caret.position() == end ? end : -1;
-      for (QTextBlock b = doc_->findBlock(pos); b.isValid() && b.position() <= end; b = b.next()) Check(b, typing);
+      MoveUnderlines(first, last, pos, removed, added, removedBreaks > 0);
+      // The paragraph whose end was joined to the changed one lost its
+      // underlines (Qt drops its user data): that end is checked again.
+      if (removedBreaks > 0) AddDirty(end, last.position() + last.length() - 1);
+      if (added > kAtOnceChars) {
+        // A long text came (a paste, an opened file, a result page): it is
+        // shown first and checked in slices once the area has been painted.
+        // The words at its two ends are checked now: the underlines next to
+        // them moved with the text, and a word may have been cut or joined.
+        AddDirty(pos, end);
+        CheckAround(first, pos, -1);
+        CheckAround(last, end, -1);
+        afterLongChange_ = edit_->isVisible();
+        if (afterLongChange_) timer_.start(kAfterLongChangeMs);
+      } else {
+        // The writer typing: a key's change that ends at the caret. Only
+        // the words it touches are checked, in every paragraph it reaches.
+        const QTextCursor caret = edit_->textCursor();
+        const int typing = typing_ && !caret.hasSelection() && caret.position() == end ? end : -1;
+        for (QTextBlock b = first; b.isValid(); b = b.next()) {
+          const int from = b == first ? pos - b.position() : 0;
+          const int to = b == last ? end - b.position() : b.length() - 1;
+          Check(b, from, to, typing, false, 0);
+          if (b == last) break;
+        }
+      }
     }
     if (wasHeld >= 0 && wasHeld != held_) AddDirty(wasHeld, wasHeld);
     Schedule();
+  }
+
+  // Moves the paragraph's underlines with a change at pos that removed
+  // `removed` characters and added `added`: those before it stay, those
+  // after it move with the text, into the paragraph where the change ends
+  // when it added paragraph breaks; those it touched go (the words there
+  // are checked again). When it removed paragraph breaks, everything after
+  // pos was removed from this paragraph. Qt repaints the text that moved,
+  // and the underlines over it with it.
+  void MoveUnderlines(QTextBlock first, QTextBlock last, int pos, int removed, int added, bool removedBreaks) {
+    Misspellings* m = MisspellingsOf(first);
+    if (!m) return;
+    const int at = pos - first.position();
+    const int endInLast = pos + added - last.position();
+    Ranges before, after;
+    for (const auto& [start, length] : m->ranges) {
+      if (start + length <= at) {
+        before.emplace_back(start, length);
+      } else if (!removedBreaks && start >= at + removed) {
+        after.emplace_back(start - at - removed + endInLast, length);
+      }
+    }
+    if (first == last) {
+      before.insert(before.end(), after.begin(), after.end());
+    } else {
+      // The text after the change went on to a paragraph that Qt made anew.
+      SetMisspellings(last, std::move(after));
+    }
+    SetMisspellings(first, std::move(before));
   }
 
   // The caret left a word held back while typed: it is checked now.
   void Release() {
     const int at = held_;
     held_ = -1;
-    if (doc_) Check(doc_->findBlock(at), -1);
+    if (doc_) CheckAround(doc_->findBlock(at), at, -1);
+  }
+
+  void CheckAround(const QTextBlock& b, int pos, int typing) {
+    if (b.isValid()) Check(b, pos - b.position(), pos - b.position(), typing, false, 0);
   }
 
   // One slice of checking, the visible paragraphs first.
   void Slice() {
     afterLongChange_ = false;
     if (!doc_) return;
-    QElapsedTimer t;
-    t.start();
+    const int64_t start = Now();
     int from = -1, to = -1;
     if (edit_->isVisible()) {
       const qreal top = edit_->verticalScrollBar()->value();
@@ -423,45 +608,128 @@ class SpellCheck : public QObject {
       });
     }
     while (!dirty_.empty()) {
-      CheckAt(NextDirty(from, to));
-      if (t.nsecsElapsed() >= kSliceNs) break;
+      if (CheckDirty(NextDirty(from, to), true, start)) break;
     }
     Schedule();
   }
 
-  void CheckAt(int pos) {
+  // Checks what is to be checked from pos to the end of its stretch of
+  // positions to check or of its paragraph, whichever comes first; in a
+  // slice, only until the slice's time is up. Whether it is up.
+  bool CheckDirty(int pos, bool sliced, int64_t sliceStart) {
     const QTextBlock b = doc_->findBlock(pos);
-    if (b.isValid()) {
-      Check(b, -1);
-    } else {
+    if (!b.isValid()) {
       Done(pos, INT_MAX);
+      return false;
     }
+    const int blockEnd = b.position() + b.length() - 1;
+    int dirtyEnd = pos;
+    for (const auto& r : dirty_)
+      if (r.first <= pos && pos <= r.second) dirtyEnd = r.second;
+    const bool resume = pos == resume_;
+    resume_ = -1;
+    const int from = pos - b.position();
+    const int reached = Check(b, from, std::min(dirtyEnd, blockEnd) - b.position(), -1, sliced, sliceStart, resume);
+    const bool timeUp = sliced && Now() - sliceStart >= kSliceNs;
+    if (reached >= b.length() - 1) {
+      Done(pos, blockEnd);
+    } else {
+      Done(pos, std::max(pos, b.position() + reached - 1));
+      if (timeUp) resume_ = b.position() + reached;  // within a stretch without blanks
+    }
+    return timeUp;
   }
 
-  // Checks one paragraph; a word ending at `typing` is held back.
-  void Check(QTextBlock b, int typing) {
-    Done(b.position(), b.position() + b.length() - 1);
-    Ranges ranges;
-    if (spelling::DictionaryReady()) {
-      const int at = typing >= b.position() && typing < b.position() + b.length() ? typing - b.position() : -1;
-      bool held = false;
-      ranges = Misspelled(b.text(), at, &held);
-      if (held) held_ = typing;
+  // Checks the words of paragraph b from `from` to `to` (UTF-16 positions in
+  // it): every stretch without blanks that reaches into [from, to], whole,
+  // as its words depend on it (an address, a word cut or joined by the
+  // change). With `resume` the first stretch is checked from `from` only
+  // (a slice goes on where the last one stopped). A word ending at `typing`
+  // (a document position) is held back. In a slice, it stops after the word
+  // with which the slice's time is up. Returns where it ended.
+  int Check(const QTextBlock& b, int from, int to, int typing, bool sliced, int64_t sliceStart, bool resume = false) {
+    if (!spelling::DictionaryReady()) {
+      // No dictionary: no underline.
+      if (MisspellingsOf(b)) {
+        const QRect was = Drawn(b, 0, b.length() - 1);
+        SetMisspellings(b, {});
+        if (!was.isEmpty()) underlines_->update(was);
+      }
+      return b.length() - 1;
     }
-    const Ranges* shown = MisspellingsOf(b);
-    if (shown ? *shown == ranges : ranges.empty()) return;
-    b.setUserData(ranges.empty() ? nullptr : new Misspellings(std::move(ranges)));  // owned by the block
-    Redraw(b);
+    ParagraphText text(b);
+    const int n = text.size();
+    from = std::clamp(from, 0, n);
+    to = std::clamp(to, from, n);
+    int pos = from;
+    if (!resume)
+      while (pos > 0 && !text.at(pos - 1).isSpace()) --pos;
+    const int regionStart = pos;
+    const int typingAt = typing - b.position();
+    Ranges found;
+    bool timeUp = false;
+    int reached = pos;
+    for (;;) {
+      while (pos < n && text.at(pos).isSpace()) ++pos;
+      if (pos >= n || pos > to) {
+        reached = std::max(reached, pos);
+        break;
+      }
+      int chunkEnd = pos;
+      while (chunkEnd < n && !text.at(chunkEnd).isSpace()) ++chunkEnd;
+      const QStringView chunk = text.Span(pos, chunkEnd);
+      if (!IsAddress(chunk)) {
+        const int at = pos;
+        ForWords(chunk, [&](const Word& w) {
+          const QStringView word = chunk.mid(w.start, w.end - w.start);
+          if (!LeftAlone(w, word)) {
+            if (at + w.end == typingAt) {
+              held_ = typing;
+            } else {
+              ++wordsChecked;
+              if (!spelling::IsKnown(ForDictionary(word))) found.emplace_back(at + w.start, w.end - w.start);
+            }
+            if (sliced && Now() - sliceStart >= kSliceNs) {
+              timeUp = true;
+              reached = at + w.end;
+              return false;
+            }
+          }
+          return true;
+        });
+      }
+      if (timeUp) break;
+      pos = reached = chunkEnd;
+    }
+    Replace(b, regionStart, reached, std::move(found));
+    return reached;
   }
 
-  // Draws the paragraph's underlines again, where it is shown. A paragraph
-  // Qt has not laid out yet is not shown.
-  void Redraw(const QTextBlock& b) {
-    if (!underlines_ || !underlines_->isVisible() || b.layout()->lineCount() == 0) return;
-    const QPointF offset(-edit_->horizontalScrollBar()->value(), -edit_->verticalScrollBar()->value());
-    const QRectF r = doc_->documentLayout()->blockBoundingRect(b).translated(offset);
-    const QRect shown = r.toAlignedRect().adjusted(0, 0, 0, 3) & underlines_->rect();  // the wave may reach below
-    if (!shown.isEmpty()) underlines_->update(shown);
+  // The paragraph's underlines from `from` to `to` are `found` now.
+  void Replace(const QTextBlock& b, int from, int to, Ranges found) {
+    Misspellings* m = MisspellingsOf(b);
+    if (!m && found.empty()) return;
+    Ranges none;
+    Ranges& ranges = m ? m->ranges : none;
+    const auto lo = std::lower_bound(ranges.begin(), ranges.end(), from,
+                                     [](const std::pair<int, int>& w, int pos) { return w.first + w.second <= pos; });
+    auto hi = lo;
+    while (hi != ranges.end() && hi->first < to) ++hi;
+    if (std::equal(lo, hi, found.begin(), found.end())) return;
+    const QRect was = Drawn(b, from, to);
+    if (m) {
+      ranges.insert(ranges.erase(lo, hi), found.begin(), found.end());
+      if (ranges.empty()) SetMisspellings(b, {});
+    } else {
+      SetMisspellings(b, std::move(found));
+    }
+    if (!was.isEmpty()) underlines_->update(was);
+  }
+
+  // Where the paragraph's text from `from` to `to` is shown, if it is.
+  QRect Drawn(const QTextBlock& b, int from, int to) const {
+    if (!underlines_ || !underlines_->isVisible()) return {};
+    return underlines_->Lines(b, from, to) & underlines_->rect();
   }
 
   // ---- what is still to check: closed ranges of positions, sorted, apart ----
@@ -513,26 +781,14 @@ class SpellCheck : public QObject {
   QPointer<Underlines> underlines_;
   QTimer timer_;
   std::vector<std::pair<int, int>> dirty_;
-  int held_ = -1;        // where the word held back while typed ends
-  bool typing_ = false;  // a key of the writer is being handled
+  int blockCount_;                // the document's paragraphs at the last change
+  int held_ = -1;                 // where the word held back while typed ends
+  int resume_ = -1;               // where the last slice stopped within a stretch
+  bool typing_ = false;           // a key of the writer is being handled
   bool afterLongChange_ = false;  // checking waits for the area's next paint
 };
 
-SpellCheck* Of(const QTextEdit* edit) {
-  // Found by name: the class has no meta-object of its own to look it up by.
-  return static_cast<SpellCheck*>(edit->findChild<QObject*>(kObjectName, Qt::FindDirectChildrenOnly));
-}
-
-}  // namespace
-
-void SetSpellChecking(QTextEdit* edit, bool on) {
-  SpellCheck* check = Of(edit);
-  if (on == (check != nullptr)) return;
-  if (!on) {
-    check->Clear();
-    delete check;
-    return;
-  }
+SpellCheck* StartSpellChecking(QTextEdit* edit) {
   static const bool handlerSet = [] {
     spelling::SetDictionaryReadyHandler([] {
       for (SpellCheck* c : All()) c->Restart();
@@ -540,22 +796,19 @@ void SetSpellChecking(QTextEdit* edit, bool on) {
     return true;
   }();
   (void)handlerSet;
-  new SpellCheck(edit);
-  // The dictionary is loaded once the first area has been drawn, so that
-  // loading it keeps away from the program's start; an area that is not
-  // drawn soon asks for it all the same.
-  static const bool fallback = [] {
-    QTimer::singleShot(kLoadLatestMs, qApp, [] { spelling::LoadDictionary(); });
-    return true;
-  }();
-  (void)fallback;
+  auto* check = new SpellCheck(edit);
+  spelling::LoadDictionaryIn(kLoadLatestMs);
+  return check;
 }
 
-bool SpellChecking(const QTextEdit* edit) { return Of(edit) != nullptr; }
+void StopSpellChecking(SpellCheck* check) {
+  check->Clear();
+  delete check;
+}
 
 std::vector<std::pair<int, int>> SpellingUnderlines(const QTextBlock& block) {
-  const Ranges* words = MisspellingsOf(block);
-  return words ? *words : Ranges();
+  const Misspellings* m = MisspellingsOf(block);
+  return m ? m->ranges : Ranges();
 }
 
 namespace testing {
@@ -568,6 +821,10 @@ void FinishSpellChecking() {
 bool SpellCheckingIdle() {
   return std::all_of(All().begin(), All().end(), [](const SpellCheck* c) { return c->Idle(); });
 }
+
+int64_t SpellingWordsChecked() { return wordsChecked; }
+
+void SetSpellingSliceClock(std::function<int64_t()> now) { SliceClock() = std::move(now); }
 
 }  // namespace testing
 

@@ -4,26 +4,35 @@
 // painted over the area's viewport and never part of its text: the text, its
 // bold, size and colour ranges, the undo history, the text-change event, Qt's
 // layout of the text and whatever is copied from the area stay as they were.
+// The wave runs from the word's left edge to its right edge on every line the
+// word covers, in left-to-right and right-to-left paragraphs alike.
 //
 // What is a word: letters (and digits) joined by an inner apostrophe
 // (straight or curly), hyphen or full stop, as in "don't", "well-known",
-// "e.g". Left alone: a word with a digit ("COVID-19", "1990s"), with an inner
-// full stop (abbreviations and initials: "e.g.", "i.e.", "U.S."), in capitals
-// only (acronyms: "APA", "NGO"), written without Latin letters, longer than
-// any word, the program's own name, and every word of a web or mail address.
-// An apostrophe at a word's end (the possessive "students’") is not part of
-// it.
+// "e.g". A full stop with no blank after it that ends a sentence is no join:
+// where at least two letters or digits come before it and a capitalised word
+// after it ("recieve.The", "2020.Then"), the two sides are two words. Left
+// alone: a word with a digit ("COVID-19", "1990s"), with an inner full stop
+// (abbreviations, initials and file names: "e.g.", "U.S.", "Ph.D.",
+// "data.csv"), in capitals only (acronyms: "APA", "NGO"), written without
+// Latin letters, longer than any word, the program's own name, and every
+// word of a web or mail address. An apostrophe at a word's end (the
+// possessive "students’") is not part of it.
 //
-// When: a change of up to a few thousand characters is checked at once. A
-// longer one (a paste, an opened file, a result page), and everything when
-// the dictionary comes into use, is checked in slices of a few milliseconds
-// from the event loop, the visible paragraphs first; after a long change,
-// once the area has shown it. A word the writer is typing (it ends
-// at the caret right after a key of the writer changed the text) is not
-// underlined until the caret leaves it; a mended word loses its underline at
-// once.
+// When: a change of up to a few thousand characters is checked at once, and
+// only the words it touches: every stretch without blanks that reaches into
+// it, whatever the length of its paragraph. A longer change (a paste, an
+// opened file, a result page), and everything when the dictionary comes into
+// use, is checked in slices of a few milliseconds from the event loop, the
+// visible paragraphs first, each slice ending after a word; after a long
+// change, once the area has shown it, and only the words at its two ends at
+// once. A word the writer is typing (it ends at the caret right after a key
+// of the writer changed the text) is not underlined until the caret leaves
+// it; a mended word loses its underline at once.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -32,10 +41,14 @@ class QTextEdit;
 
 namespace fw {
 
-// Switches checking on or off for a text area's editor. Switching it on the
-// first time starts loading the dictionary in the background.
-void SetSpellChecking(QTextEdit* edit, bool on);
-bool SpellChecking(const QTextEdit* edit);
+// One text area's checking: a child of the area's editor, so it ends with it.
+class SpellCheck;
+
+// Starts checking the editor's text; the first area to do so has the
+// dictionary loaded in the background.
+SpellCheck* StartSpellChecking(QTextEdit* edit);
+// Ends the checking and takes its underlines away.
+void StopSpellChecking(SpellCheck* check);
 // The underlined words of a paragraph: start and length in UTF-16 units.
 std::vector<std::pair<int, int>> SpellingUnderlines(const QTextBlock& block);
 
@@ -45,6 +58,11 @@ namespace testing {
 void FinishSpellChecking();
 // Whether no area has anything left to check (benchmarks).
 bool SpellCheckingIdle();
+// How many words have been looked up in the dictionary, in every area.
+int64_t SpellingWordsChecked();
+// The clock, in nanoseconds, that ends a slice of checking; an empty one
+// brings the real clock back.
+void SetSpellingSliceClock(std::function<int64_t()> now);
 }  // namespace testing
 
 }  // namespace fw

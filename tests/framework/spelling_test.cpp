@@ -225,15 +225,15 @@ TEST_F(SpellingTest, TheUnderlineIsDrawnInRedUnderTheWordWhereverTheTextIsScroll
   EXPECT_LE(far.bottom(), farWord.bottom() + 4);
 }
 
-TEST_F(SpellingTest, ALongTextIsCheckedInSlicesFromTheEventLoop) {
-  Text t;
+TEST_F(SpellingTest, ALongTextIsCheckedInSlicesFromTheEventLoopOnlyItsTwoEndsAtOnce) {
+  Text t = U"Teh ";
   for (int i = 0; i < 400; ++i) t += U"A line of right words and one wrng one.\n";
+  t += U"the end wrds";
   area->SetText(t);
-  const size_t atOnce = Underlined(*area).size();
-  EXPECT_GT(atOnce, 0u);
-  EXPECT_LT(atOnce, 400u);  // the rest waits for the slices
-  for (int i = 0; i < 10000 && Underlined(*area).size() < 400; ++i) QCoreApplication::processEvents();
-  EXPECT_EQ(Underlined(*area).size(), 400u);
+  // The words at the change's two ends at once, the rest from the event loop.
+  EXPECT_EQ(Underlined(*area), (std::vector<Text>{U"Teh", U"wrds"}));
+  for (int i = 0; i < 10000 && Underlined(*area).size() < 402; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(Underlined(*area).size(), 402u);
 }
 
 TEST_F(SpellingTest, TheDictionaryIsTheWritersEnglishElseAmericanAndNoneUnderlinesNothing) {

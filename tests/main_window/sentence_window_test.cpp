@@ -40,9 +40,9 @@ TEST_F(SentenceDialogTest, OpensWithItsDesign) {
   EXPECT_EQ(d->Button1()->Height(), 20);
   EXPECT_TRUE(d->Button1()->button()->isDefault());
   // The number field is a one-line field and nothing in the dialog checks
-  // spelling.
+  // spelling: it has no text area.
   EXPECT_NE(qobject_cast<QLineEdit*>(d->NumberField()->widget()), nullptr);
-  for (const QTextEdit* e : d->content()->findChildren<QTextEdit*>()) EXPECT_FALSE(fw::SpellChecking(e));
+  EXPECT_TRUE(d->content()->findChildren<QTextEdit*>().isEmpty());
   // One dialog at a time.
   EXPECT_EQ(SentenceWindow::Instance(), d);
 }
