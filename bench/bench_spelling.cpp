@@ -2,26 +2,36 @@
 // by side. Each measurement runs in a fresh child process (this program
 // started again with --child), the application started offscreen on the
 // virtual clock; with checking on, the dictionary is loaded before anything
-// is timed, as it is by the time a writer pastes. The essay's children run
-// three times each way, the ways in turn, and the medians are printed: the
+// is timed, as it is by the time a writer pastes. The children run in pairs,
+// off then on, back to back, three pairs each; the medians are printed: the
 // machine may be shared.
 //
-// The essay's figures are CPU time of the GUI thread (everything there runs
-// on it, without waiting), the open's figures wall time.
+// Figures are CPU time of the GUI thread (everything there runs on it,
+// without waiting) unless said otherwise. "Checking" is the wall time spent
+// in the spell checking itself (checking words, moving and drawing
+// underlines), as the checking counts it.
 //
-//   shown     a long essay pasted, and opened (File > Open), into the empty
+//   essay     a long essay pasted, and opened (File > Open), into the empty
 //             input area: time until the area has been painted with it (the
 //             event loop turned until then); the median of 11 trials. "all
 //             checked" adds the time until the last slice of checking ended.
-//   typing    one key typed in the middle of the essay (letters and blanks
-//             of ordinary words), the key event and the turn of the event
-//             loop after it: the median and the 90th percentile of 400 keys.
+//             Then 400 keys typed in the middle of the essay (letters and
+//             blanks of ordinary words), each key event with the turn of the
+//             event loop after it: the median and the 90th percentile.
+//   paragraph one paragraph of N words (a generated essay with its line ends
+//             made blanks, one word in about fifty misspelled), pasted; then
+//             keys typed in its middle as above: 400 keys, 100 from 20,000
+//             words on, 40 from 100,000 (Qt itself takes long for a key
+//             there). The checking per key: median and longest.
 //   open      File > Open of many large files (20 x 1 M characters by
 //             default), then the event loop until checking has ended (and at
 //             least 2 s): the longest gap between two turns of the event
-//             loop after the Open returned, the longest event of checking,
-//             and the memory added from right before the Open (peak, and
-//             retained once freed memory went back to the system).
+//             loop after the Open returned, and the memory added from right
+//             before the Open (peak, and retained once freed memory went back
+//             to the system).
+//   one       a paste and an Open of one paragraph of 1 M characters.
+// For every measurement: the most checking within one turn of the event loop
+// (a paste, an Open or a key handled outside the loop counts as one turn).
 //
 //   bench_spelling [essay file] [files] [characters per file]
 //     default: ../shared/corpus/13-long-psych-disorders-chapter.txt 20 1000000
@@ -72,8 +82,26 @@ double Quantile(std::vector<double> v, double q) {
   return v.empty() ? 0 : v[std::min(v.size() - 1, static_cast<size_t>(q * double(v.size())))];
 }
 
-// Times the events of checking: those of the timers of the spelling
-// support, found by their owner's name.
+double Max(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
+
+// The checking done since the last call, in ms; the most of it in one call
+// is the most checking within one turn of the event loop.
+class Turns {
+ public:
+  double Mark() {
+    const int64_t now = fw::testing::SpellingBusyNs();
+    const double ms = double(now - last_) / 1e6;
+    last_ = now;
+    most = std::max(most, ms);
+    return ms;
+  }
+  double most = 0;
+
+ private:
+  int64_t last_ = fw::testing::SpellingBusyNs();
+};
+
+// Times the first paint of a watched widget, in CPU time.
 class TimedApplication : public QApplication {
  public:
   using QApplication::QApplication;
@@ -83,31 +111,18 @@ class TimedApplication : public QApplication {
       paintedAt = ThreadCpuMs();
       return r;
     }
-    // A slice of checking (its timer's event) or the painting of the
-    // underlines (a paint event of the widget that draws them).
-    const bool checking = !inChecking_ && receiver &&
-                          ((receiver->parent() && receiver->parent()->objectName() == QLatin1String("fwSpellCheck")) ||
-                           (e->type() == QEvent::Paint && receiver->objectName() == QLatin1String("fwSpellingUnderlines")));
-    if (!checking) return QApplication::notify(receiver, e);
-    inChecking_ = true;
-    const Clock::time_point t0 = Clock::now();
-    const bool r = QApplication::notify(receiver, e);
-    const double ms = Ms(Clock::now() - t0);
-    inChecking_ = false;
-    longestCheckMs = std::max(longestCheckMs, ms);
-    checkingMs += ms;
-    return r;
+    return QApplication::notify(receiver, e);
   }
-  double longestCheckMs = 0;
-  double checkingMs = 0;  // all the time spent checking and drawing underlines
   QObject* watched = nullptr;  // a widget whose first paint is timed
   double paintedAt = -1;       // CPU time when it ended
-
- private:
-  bool inChecking_ = false;
 };
 
-void Turn() { QCoreApplication::processEvents(); }
+Turns* turns = nullptr;  // the child's
+
+void Turn() {
+  QCoreApplication::processEvents();
+  if (turns) turns->Mark();
+}
 
 // Turns the event loop until the area's viewport has been painted; the CPU
 // time when that paint ended.
@@ -124,7 +139,7 @@ double UntilShown(QTextEdit* e) {
 }
 
 void UntilChecked() {
-  while (!fw::testing::SpellCheckingIdle()) QCoreApplication::processEvents();
+  while (!fw::testing::SpellCheckingIdle()) Turn();
 }
 
 Window1* StartApplication(bool checking) {
@@ -145,47 +160,28 @@ Window1* StartApplication(bool checking) {
   return w;
 }
 
-// shown + typing: prints "paste-shown paste-all open-shown open-all key-median key-p90".
-int EssayChild(bool checking, const QString& essayPath) {
-  Window1* w = StartApplication(checking);
-  QTextEdit* e = w->inputtext->edit();
-  QFile f(essayPath);
-  if (!f.open(QIODevice::ReadOnly)) return 1;
-  const QString essay = QString::fromUtf8(f.readAll());
-  const int trials = 11;
-  std::vector<double> pasteShown, pasteAll, openShown, openAll;
-  for (int i = 0; i < trials; ++i) {
-    w->inputtext->SetText(U"");
-    UntilChecked();
-    QApplication::clipboard()->setText(essay);
-    double t0 = ThreadCpuMs();
-    e->paste();
-    pasteShown.push_back(UntilShown(e) - t0);
-    UntilChecked();
-    pasteAll.push_back(ThreadCpuMs() - t0);
-
-    w->inputtext->SetText(U"");
-    UntilChecked();
-    fw::testing::QueueOpenFileResult({essayPath});
-    t0 = ThreadCpuMs();
-    w->OpenMyFile->Push();
-    openShown.push_back(UntilShown(e) - t0);
-    UntilChecked();
-    openAll.push_back(ThreadCpuMs() - t0);
-  }
-
-  // Typing in the middle: the caret at the start of the middle paragraph.
+// Types `count` keys of ordinary words at the start of the middle paragraph
+// of the area's text (at its middle, when it is one paragraph). Returns each
+// key's CPU time; `checking` gets each key's checking.
+std::vector<double> TypeInTheMiddle(QTextEdit* e, int count, std::vector<double>* checking) {
   QTextCursor c(e->document());
   c.setPosition(e->document()->characterCount() / 2);
-  c.movePosition(QTextCursor::StartOfBlock);
+  if (e->document()->blockCount() > 1) {
+    c.movePosition(QTextCursor::StartOfBlock);
+  } else {
+    c.movePosition(QTextCursor::StartOfWord);
+  }
   e->setTextCursor(c);
   e->ensureCursorVisible();
   Turn();
+  UntilChecked();
   const char* typed = "the writer types ordinary words and a mistaek or two ";
   std::vector<double> keys;
-  for (int i = 0; i < 400; ++i) {
+  Turns perKey;
+  for (int i = 0; i < count; ++i) {
     const char ch = typed[i % std::strlen(typed)];
     const double t0 = ThreadCpuMs();
+    perKey.Mark();
     const int key = ch == ' ' ? Qt::Key_Space : Qt::Key_A + (ch - 'a');
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(ch)));
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(QChar(ch)));
@@ -193,64 +189,182 @@ int EssayChild(bool checking, const QString& essayPath) {
     QApplication::sendEvent(e, &release);
     Turn();
     keys.push_back(ThreadCpuMs() - t0);
+    checking->push_back(perKey.Mark());
   }
-  std::printf("%f %f %f %f %f %f\n", Median(pasteShown), Median(pasteAll), Median(openShown), Median(openAll),
-              Median(keys), Quantile(keys, 0.9));
+  return keys;
+}
+
+// Pastes the text into the emptied area, as a writer does.
+void Paste(QTextEdit* e, const QString& text) {
+  QApplication::clipboard()->setText(text);
+  turns->Mark();
+  e->paste();
+  turns->Mark();
+}
+
+// Opens the files with File > Open into the emptied area.
+void Open(Window1* w, const std::vector<QString>& paths) {
+  fw::testing::QueueOpenFileResult(paths);
+  turns->Mark();
+  w->OpenMyFile->Push();
+  turns->Mark();
+}
+
+void Empty(Window1* w) {
+  w->inputtext->SetText(U"");
+  UntilChecked();
+}
+
+// essay: prints "paste-shown paste-all open-shown open-all key-median key-p90
+// key-checking-median most-in-one-turn".
+int EssayChild(bool checking, const QString& essayPath) {
+  Window1* w = StartApplication(checking);
+  QTextEdit* e = w->inputtext->edit();
+  QFile f(essayPath);
+  if (!f.open(QIODevice::ReadOnly)) return 1;
+  const QString essay = QString::fromUtf8(f.readAll());
+  Turns t;
+  turns = &t;
+  const int trials = 11;
+  std::vector<double> pasteShown, pasteAll, openShown, openAll;
+  for (int i = 0; i < trials; ++i) {
+    Empty(w);
+    double t0 = ThreadCpuMs();
+    Paste(e, essay);
+    pasteShown.push_back(UntilShown(e) - t0);
+    UntilChecked();
+    pasteAll.push_back(ThreadCpuMs() - t0);
+
+    Empty(w);
+    t0 = ThreadCpuMs();
+    Open(w, {essayPath});
+    openShown.push_back(UntilShown(e) - t0);
+    UntilChecked();
+    openAll.push_back(ThreadCpuMs() - t0);
+  }
+  std::vector<double> checkingPerKey;
+  const std::vector<double> keys = TypeInTheMiddle(e, 400, &checkingPerKey);
+  std::printf("%f %f %f %f %f %f %f %f\n", Median(pasteShown), Median(pasteAll), Median(openShown), Median(openAll),
+              Median(keys), Quantile(keys, 0.9), Median(checkingPerKey), t.most);
   std::fflush(stdout);
   std::_Exit(0);
 }
 
-// open: prints "gap-ms check-event-ms checking-ms peak-kb retained-kb
-// checking-in-one-gap-ms".
-int OpenChild(TimedApplication& app, bool checking, int files, int64_t chars) {
+// One paragraph of about `words` words, one in about fifty misspelled.
+QString OneParagraph(int64_t words) {
+  QString text = fw::ToQ(bench::GenerateEssay(words));
+  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  text.replace(QLatin1String("evidence"), QLatin1String("evidnce"));
+  return text.trimmed();
+}
+
+// paragraph: prints "key-median key-p90 key-checking-median
+// key-checking-longest most-in-one-turn".
+int ParagraphChild(bool checking, int64_t words) {
   Window1* w = StartApplication(checking);
-  QTemporaryDir dir;
+  QTextEdit* e = w->inputtext->edit();
+  Turns t;
+  turns = &t;
+  Paste(e, OneParagraph(words));
+  UntilShown(e);
+  UntilChecked();
+  const int count = getenv("KEYS") ? atoi(getenv("KEYS")) : words >= 100000 ? 40 : words >= 20000 ? 100 : 400;
+  std::vector<double> checkingPerKey;
+  const std::vector<double> keys = TypeInTheMiddle(e, count, &checkingPerKey);
+  std::printf("%f %f %f %f %f\n", Median(keys), Quantile(keys, 0.9), Median(checkingPerKey), Max(checkingPerKey),
+              t.most);
+  std::fflush(stdout);
+  std::_Exit(0);
+}
+
+std::vector<QString> WriteFiles(const QTemporaryDir& dir, int files, int64_t chars, bool oneParagraph) {
   std::vector<QString> paths;
   for (int i = 0; i < files; ++i) {
-    const std::string text = bench::EssayFileText(chars, 1000u + static_cast<uint32_t>(i));
+    std::string text = bench::EssayFileText(chars, 1000u + static_cast<uint32_t>(i));
+    if (oneParagraph) std::replace(text.begin(), text.end(), '\n', ' ');
     const QString path = dir.filePath(QString("essay-%1.txt").arg(i));
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
-      return 1;
+      std::_Exit(1);
     paths.push_back(path);
   }
-  fw::testing::QueueOpenFileResult(paths);
-  for (int i = 0; i < 20; ++i) Turn();
-  malloc_trim(0);
-  std::ofstream("/proc/self/clear_refs") << "5";
-  const long base = bench::StatusKb("VmRSS");
-  w->OpenMyFile->Push();
+  return paths;
+}
 
-  double longestGap = 0, longestWithChecking = 0;
+// Turns Qt's own event loop until checking has ended and at least 2 s have
+// passed; returns the longest gap between two turns, in wall ms, and sets
+// `doneMs` to when checking had ended.
+double LoopAfter(TimedApplication& app, double* doneMs) {
+  double longestGap = 0;
   Clock::time_point last = Clock::now();
-  const Clock::time_point opened = last;
-  double doneMs = 0;  // when checking had ended
+  const Clock::time_point from = last;
+  *doneMs = 0;
   QTimer probe;
   probe.setInterval(0);
   probe.setTimerType(Qt::PreciseTimer);
   QObject::connect(&probe, &QTimer::timeout, [&] {
     const Clock::time_point now = Clock::now();
-    const double gap = Ms(now - last);
-    longestGap = std::max(longestGap, gap);
-    // A gap in which checking ran: how much of it was checking.
-    if (app.checkingMs > 0) longestWithChecking = std::max(longestWithChecking, app.checkingMs);
-    app.checkingMs = 0;
+    longestGap = std::max(longestGap, Ms(now - last));
+    turns->Mark();
     last = now;
-    if (doneMs == 0 && fw::testing::SpellCheckingIdle()) doneMs = Ms(now - opened);
-    if (doneMs > 0 && Ms(now - opened) > std::max(2000.0, doneMs)) app.quit();
+    if (*doneMs == 0 && fw::testing::SpellCheckingIdle()) *doneMs = Ms(now - from);
+    if (*doneMs > 0 && Ms(now - from) > std::max(2000.0, *doneMs)) app.quit();
   });
   probe.start();
   app.exec();
+  return longestGap;
+}
+
+// open: prints "gap-ms done-ms peak-kb retained-kb most-in-one-turn".
+int OpenChild(TimedApplication& app, bool checking, int files, int64_t chars) {
+  Window1* w = StartApplication(checking);
+  QTemporaryDir dir;
+  const std::vector<QString> paths = WriteFiles(dir, files, chars, false);
+  Turns t;
+  turns = &t;
+  for (int i = 0; i < 20; ++i) Turn();
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+  const long base = bench::StatusKb("VmRSS");
+  Open(w, paths);
+  double doneMs = 0;
+  const double gap = LoopAfter(app, &doneMs);
   const long peak = bench::StatusKb("VmHWM");
   malloc_trim(0);
   const long retained = bench::StatusKb("VmRSS");
-  std::printf("%f %f %f %ld %ld %f\n", longestGap, app.longestCheckMs, doneMs, peak - base, retained - base,
-              longestWithChecking);
+  std::printf("%f %f %ld %ld %f\n", gap, doneMs, peak - base, retained - base, t.most);
   std::fflush(stdout);
   std::_Exit(0);
 }
 
-QByteArray RunChild(const char* self, const QStringList& args) {
+// one: prints "paste-gap paste-done paste-most open-gap open-done open-most".
+int OneParagraphChild(TimedApplication& app, bool checking, int64_t chars) {
+  Window1* w = StartApplication(checking);
+  QTextEdit* e = w->inputtext->edit();
+  QTemporaryDir dir;
+  const std::vector<QString> paths = WriteFiles(dir, 1, chars, true);
+  QFile f(paths.front());
+  if (!f.open(QIODevice::ReadOnly)) return 1;
+  const QString text = QString::fromUtf8(f.readAll());
+  double gap[2], done[2], most[2];
+  for (int way = 0; way < 2; ++way) {
+    Empty(w);
+    Turns t;
+    turns = &t;
+    if (way == 0) {
+      Paste(e, text);
+    } else {
+      Open(w, paths);
+    }
+    gap[way] = LoopAfter(app, &done[way]);
+    most[way] = t.most;
+  }
+  std::printf("%f %f %f %f %f %f\n", gap[0], done[0], most[0], gap[1], done[1], most[1]);
+  std::fflush(stdout);
+  std::_Exit(0);
+}
+
+std::vector<double> RunChild(const char* self, const QStringList& args) {
   QProcess child;
   child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   child.start(QString::fromLocal8Bit(self), QStringList{"--child"} + args);
@@ -258,8 +372,37 @@ QByteArray RunChild(const char* self, const QStringList& args) {
     std::fprintf(stderr, "bench_spelling: the child %s failed\n", args.join(' ').toLocal8Bit().constData());
     std::exit(1);
   }
-  return child.readAllStandardOutput();
+  std::vector<double> out;
+  for (const QByteArray& v : child.readAllStandardOutput().simplified().split(' ')) out.push_back(v.toDouble());
+  return out;
 }
+
+// Runs the child both ways in pairs, off then on, `pairs` times; the median
+// of each figure, [0] off and [1] on.
+std::vector<double> Pairs(const char* self, QStringList args, int pairs, std::vector<double> (&medians)[2]) {
+  std::vector<std::vector<double>> runs[2];
+  for (int i = 0; i < pairs; ++i)
+    for (int on = 0; on < 2; ++on) {
+      QStringList a = args;
+      a.insert(1, on ? "on" : "off");
+      runs[on].push_back(RunChild(self, a));
+    }
+  for (int on = 0; on < 2; ++on) {
+    medians[on].assign(runs[on].front().size(), 0);
+    for (size_t f = 0; f < medians[on].size(); ++f) {
+      std::vector<double> v;
+      for (const auto& r : runs[on]) v.push_back(r[f]);
+      medians[on][f] = Median(v);
+    }
+  }
+  return medians[1];
+}
+
+void Row(const char* name, double off, double on) {
+  std::printf("  %-44s %9.2f   %9.2f   %+8.2f\n", name, off, on, on - off);
+}
+
+void OnOnly(const char* name, double on) { std::printf("  %-44s %9s   %9.2f\n", name, "-", on); }
 
 }  // namespace
 
@@ -268,7 +411,10 @@ int main(int argc, char** argv) {
   if (argc > 3 && std::strcmp(argv[1], "--child") == 0) {
     TimedApplication app(argc, argv);
     const bool on = std::strcmp(argv[3], "on") == 0;
-    if (std::strcmp(argv[2], "essay") == 0) return EssayChild(on, QString::fromLocal8Bit(argv[4]));
+    const std::string what = argv[2];
+    if (what == "essay") return EssayChild(on, QString::fromLocal8Bit(argv[4]));
+    if (what == "paragraph") return ParagraphChild(on, std::atoll(argv[4]));
+    if (what == "one") return OneParagraphChild(app, on, std::atoll(argv[4]));
     return OpenChild(app, on, std::atoi(argv[4]), std::atoll(argv[5]));
   }
   QCoreApplication parent(argc, argv);
@@ -281,42 +427,47 @@ int main(int argc, char** argv) {
   }
   if (!QFile::exists("/usr/share/hunspell/en_US.dic"))
     std::fprintf(stderr, "bench_spelling: no en_US dictionary in /usr/share/hunspell; on measures nothing\n");
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
-  // The essay's figures: the two ways taken in turn, three times each, on a
-  // shared machine; the median of the three.
-  double e[2][6] = {}, o[2][6] = {};
-  std::vector<double> runs[2][6];
-  for (int round = 0; round < 3; ++round) {
-    for (int on = 0; on < 2; ++on) {
-      const QByteArray out = RunChild(argv[0], {"essay", on ? "on" : "off", essay});
-      double v[6] = {};
-      std::sscanf(out.constData(), "%lf %lf %lf %lf %lf %lf", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
-      for (int i = 0; i < 6; ++i) runs[on][i].push_back(v[i]);
-    }
+  std::printf("%-46s %9s   %9s   %9s\n", "", "off", "on", "on - off");
+  std::vector<double> e[2];
+  Pairs(argv[0], {"essay", essay}, 3, e);
+  std::printf("essay %s (CPU ms)\n", essay.toLocal8Bit().constData());
+  const char* names[] = {"paste: shown", "paste: all checked", "open: shown", "open: all checked",
+                         "key in the middle: median", "key in the middle: 90th percentile"};
+  for (int i = 0; i < 6; ++i) Row(names[i], e[0][i], e[1][i]);
+  OnOnly("checking per key: median", e[1][6]);
+  OnOnly("most checking in one turn", e[1][7]);
+
+  for (const char* words : {"2000", "20000", "100000"}) {
+    std::vector<double> p[2];
+    Pairs(argv[0], {"paragraph", words}, 3, p);
+    std::printf("one paragraph of %s words (CPU ms)\n", words);
+    Row("key in the middle: median", p[0][0], p[1][0]);
+    Row("key in the middle: 90th percentile", p[0][1], p[1][1]);
+    OnOnly("checking per key: median", p[1][2]);
+    OnOnly("checking per key: longest", p[1][3]);
+    OnOnly("most checking in one turn", p[1][4]);
   }
-  for (int on = 0; on < 2; ++on)
-    for (int i = 0; i < 6; ++i) e[on][i] = Median(runs[on][i]);
-  for (int on = 0; on < 2; ++on) {
-    const QByteArray big = RunChild(argv[0], {"open", on ? "on" : "off", files, chars});
-    std::sscanf(big.constData(), "%lf %lf %lf %lf %lf %lf", &o[on][0], &o[on][1], &o[on][2], &o[on][3], &o[on][4],
-                &o[on][5]);
-  }
-  auto pct = [](double off, double on) { return off > 0 ? 100.0 * (on - off) / off : 0.0; };
-  std::printf("essay %s\n", essay.toLocal8Bit().constData());
-  std::printf("                                 off          on     change\n");
-  const char* names[] = {"paste: shown (ms)", "paste: all checked (ms)", "open: shown (ms)",
-                         "open: all checked (ms)", "key: median (ms)", "key: 90th percentile (ms)"};
-  for (int i = 0; i < 6; ++i)
-    std::printf("  %-26s %9.2f   %9.2f   %+7.1f %%\n", names[i], e[0][i], e[1][i], pct(e[0][i], e[1][i]));
-  std::printf("  key: median added             %+.3f ms\n", e[1][4] - e[0][4]);
-  std::printf("open of %s files x %s characters\n", files.toLocal8Bit().constData(), chars.toLocal8Bit().constData());
-  std::printf("  longest event-loop gap after the Open (ms)  %9.2f   %9.2f\n", o[0][0], o[1][0]);
-  std::printf("  longest event of checking (ms)              %9s   %9.2f\n", "-", o[1][1]);
-  std::printf("  most checking within one gap (ms)           %9s   %9.2f\n", "-", o[1][5]);
-  std::printf("  checking done after (ms)                    %9s   %9.0f\n", "-", o[1][2]);
-  std::printf("  peak added (MiB)                            %9.1f   %9.1f   %+7.1f %%\n", o[0][3] / 1024,
-              o[1][3] / 1024, pct(o[0][3], o[1][3]));
-  std::printf("  retained added (MiB)                        %9.1f   %9.1f   %+7.1f %%\n", o[0][4] / 1024,
-              o[1][4] / 1024, pct(o[0][4], o[1][4]));
+
+  std::vector<double> o[2];
+  Pairs(argv[0], {"open", files, chars}, 1, o);
+  std::printf("open of %s files x %s characters (wall ms)\n", files.toLocal8Bit().constData(),
+              chars.toLocal8Bit().constData());
+  Row("longest event-loop gap after the Open", o[0][0], o[1][0]);
+  OnOnly("checking done after", o[1][1]);
+  OnOnly("most checking in one turn", o[1][4]);
+  Row("peak added (MiB)", o[0][2] / 1024, o[1][2] / 1024);
+  Row("retained added (MiB)", o[0][3] / 1024, o[1][3] / 1024);
+
+  std::vector<double> one[2];
+  Pairs(argv[0], {"one", chars}, 1, one);
+  std::printf("one paragraph of %s characters (wall ms)\n", chars.toLocal8Bit().constData());
+  Row("paste: longest event-loop gap after it", one[0][0], one[1][0]);
+  OnOnly("paste: checking done after", one[1][1]);
+  OnOnly("paste: most checking in one turn", one[1][2]);
+  Row("open: longest event-loop gap after it", one[0][3], one[1][3]);
+  OnOnly("open: checking done after", one[1][4]);
+  OnOnly("open: most checking in one turn", one[1][5]);
   return 0;
 }

@@ -3,10 +3,12 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -18,7 +20,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -40,10 +44,31 @@ constexpr int kLoadLatestMs = 1000;
 constexpr int64_t kSliceNs = 4'000'000;
 // Longer runs of letters are no words.
 constexpr int kLongestWord = 100;
-// How much of a paragraph's text is read at a time.
+// The most of a paragraph's text read at a time.
 constexpr int kPiece = 4096;
 
 int64_t wordsChecked = 0;
+int64_t busyNs = 0;  // time spent checking and drawing underlines
+
+// Adds the time from here to the end of the scope to busyNs, once however
+// deep such scopes nest.
+class Busy {
+ public:
+  Busy() : outer_(depth_++ == 0) {
+    if (outer_) t_.start();
+  }
+  ~Busy() {
+    --depth_;
+    if (outer_) busyNs += t_.nsecsElapsed();
+  }
+  Busy(const Busy&) = delete;
+  Busy& operator=(const Busy&) = delete;
+
+ private:
+  static inline int depth_ = 0;
+  bool outer_;
+  QElapsedTimer t_;
+};
 
 std::function<int64_t()>& SliceClock() {
   static std::function<int64_t()> clock;
@@ -198,13 +223,15 @@ void ForWords(QStringView s, Fn fn) {
 }
 
 // A paragraph's text, read a piece at a time: the words around a change in
-// a long paragraph are found without copying the paragraph.
+// a long paragraph are found without copying the paragraph. Characters are
+// read one by one from the document: a cursor's selection would cost a walk
+// over the paragraph's lines for every move of the cursor.
 class ParagraphText {
  public:
-  explicit ParagraphText(const QTextBlock& b) : block_(b), size_(b.length() - 1) {}
+  explicit ParagraphText(const QTextBlock& b) : doc_(b.document()), start_(b.position()), size_(b.length() - 1) {}
   int size() const { return size_; }
   QChar at(int i) {
-    if (i < from_ || i >= from_ + piece_.size()) Read(std::max(0, i - kPiece / 4), i + 1);
+    if (i < from_ || i >= from_ + piece_.size()) Read(std::max(0, i - piece / 4), i + 1);
     return piece_.at(i - from_);
   }
   // The text from `from` to `to`; valid until the next call.
@@ -214,21 +241,21 @@ class ParagraphText {
   }
 
  private:
-  // Reads at least [from, to), a piece of kPiece characters where the
-  // paragraph has them.
+  // Reads at least [from, to): a short piece first (the words around a
+  // change), and longer ones as more is read (a slice).
   void Read(int from, int to) {
-    to = std::min(size_, std::max(to, from + kPiece));
-    QTextCursor c(block_);
-    c.setPosition(block_.position() + from);
-    c.setPosition(block_.position() + to, QTextCursor::KeepAnchor);
-    piece_ = c.selectedText();
+    to = std::min(size_, std::max(to, from + piece));
+    piece_.resize(to - from);
+    for (int i = from; i < to; ++i) piece_[i - from] = doc_->characterAt(start_ + i);
     from_ = from;
+    piece = std::min(2 * piece, kPiece);
   }
 
-  QTextBlock block_;
-  int size_;
+  const QTextDocument* doc_;
+  int start_, size_;
   QString piece_;
   int from_ = 0;
+  int piece = 128;  // how much the next read takes
 };
 
 // ---- where the paragraphs are shown ----
@@ -238,10 +265,11 @@ class ParagraphText {
 // from its start); Qt's own hit test walks the document from its start. An
 // invalid block, or one not laid out, when none is known.
 QTextBlock FirstBelow(const QTextDocument* d, qreal y) {
-  const QAbstractTextDocumentLayout* layout = d->documentLayout();
   auto above = [&](int n) {
-    const QTextBlock b = d->findBlockByNumber(n);
-    return b.layout()->lineCount() > 0 && layout->blockBoundingRect(b).bottom() < y;
+    const QTextLayout* l = d->findBlockByNumber(n).layout();
+    if (l->lineCount() == 0) return false;
+    const QTextLine last = l->lineAt(l->lineCount() - 1);
+    return l->position().y() + last.y() + last.height() < y;
   };
   int lo = 0, hi = d->blockCount();
   while (lo < hi) {
@@ -256,12 +284,12 @@ QTextBlock FirstBelow(const QTextDocument* d, qreal y) {
 }
 
 // Calls fn for every laid-out paragraph that reaches into [top, bottom]
-// (document coordinates).
+// (document coordinates). A paragraph's place is taken from its lines: the
+// layout's own rectangle of a paragraph walks all its lines.
 template <typename Fn>
 void ForShown(const QTextDocument* d, qreal top, qreal bottom, Fn fn) {
-  const QAbstractTextDocumentLayout* layout = d->documentLayout();
   for (QTextBlock b = FirstBelow(d, top); b.isValid() && b.layout()->lineCount() > 0; b = b.next()) {
-    if (layout->blockBoundingRect(b).top() > bottom) break;
+    if (b.layout()->position().y() > bottom) break;
     fn(b);
   }
 }
@@ -330,13 +358,13 @@ class Underlines : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* ev) override {
+    const Busy busy;
     const QTextDocument* d = edit_->document();
     const QPointF offset = Offset();
     const QRectF area = QRectF(ev->rect()).translated(-offset);
     QPainter p(this);
     p.setClipRect(ev->rect());
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(Qt::red), 1));
+    const std::optional<QFont> oneFont = OneFont(d);
     ForShown(d, area.top(), area.bottom(), [&](const QTextBlock& b) {
       const Misspellings* m = MisspellingsOf(b);
       if (!m) return;
@@ -355,7 +383,7 @@ class Underlines : public QWidget {
           if (line.textStart() >= start + length) break;
           const qreal y = at.y() + line.y() + line.ascent() + std::max<qreal>(1.5, line.descent() / 2);
           if (y - 4 > ev->rect().bottom()) return;  // below the painted area: so are the words after it
-          WaveUnder(p, line, start, length, at.x(), y);
+          WaveUnder(p, b, line, start, length, oneFont, at.x(), y);
         }
       }
     });
@@ -366,14 +394,59 @@ class Underlines : public QWidget {
     return QPointF(-edit_->horizontalScrollBar()->value(), -edit_->verticalScrollBar()->value());
   }
 
+  // The metrics of the document's one font, where all its text has the one
+  // character format and lies left-aligned (the text areas that take plain
+  // text): its lines can be measured without Qt's layout. Qt's layout
+  // shapes a long stretch of text (thousands of characters) to tell where
+  // a position of a line is shown, every time the text changed.
+  static std::optional<QFont> OneFont(const QTextDocument* d) {
+    std::optional<QTextCharFormat> format;
+    for (const QTextFormat& f : d->allFormats()) {
+      if (!f.isCharFormat()) continue;
+      if (format) return std::nullopt;
+      format = f.toCharFormat();
+    }
+    const Qt::Alignment align = d->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask;
+    if (align != Qt::AlignLeft && align != 0) return std::nullopt;
+    return format ? format->font().resolve(d->defaultFont()) : d->defaultFont();
+  }
+
   // The wave under the part of a word that lies on the line: from the left
-  // edge to the right edge of each stretch of it shown side by side. Its two
-  // ends in the text may come out in either order on the screen (a
-  // right-to-left paragraph), so its glyphs tell where it is.
-  static void WaveUnder(QPainter& p, const QTextLine& line, int start, int length, qreal x, qreal y) {
+  // edge to the right edge of each stretch of it shown side by side. Where
+  // the line may hold text of both directions, the word's two ends in the
+  // text may come out in either order on the screen, and where two runs of
+  // opposite direction meet a position has two places: its glyphs tell
+  // where it is. A line of left-to-right text only (most lines) is measured
+  // by its characters.
+  void WaveUnder(QPainter& p, const QTextBlock& b, const QTextLine& line, int start, int length,
+                 const std::optional<QFont>& oneFont, qreal x, qreal y) {
     const int from = std::max(start, line.textStart());
     const int to = std::min(start + length, line.textStart() + line.textLength());
     if (from >= to) return;
+    if (b.textDirection() == Qt::LeftToRight &&
+        (b.blockFormat().alignment() & Qt::AlignHorizontal_Mask) <= Qt::AlignLeft) {
+      // The line up to the end of the word: whether it is left to right
+      // only, and a fingerprint of it to find it measured.
+      const QTextDocument* d = b.document();
+      const int lineStart = b.position() + line.textStart(), n = b.position() + to - lineStart;
+      uint64_t fingerprint = 14695981039346656037ull;  // FNV-1a
+      bool plain = true, tab = false;
+      for (int i = 0; i < n && plain; ++i) {
+        const QChar ch = d->characterAt(lineStart + i);
+        fingerprint = (fingerprint ^ ch.unicode()) * 1099511628211ull;
+        plain = LeftToRight(ch);
+        tab = tab || ch == u'\t';
+      }
+      if (plain) {
+        if (oneFont && !tab) {
+          const auto [left, right] = Measured(*oneFont, {fingerprint, n, from - line.textStart()}, d, lineStart);
+          Wave(p, x + line.x() + left, x + line.x() + right, y);
+        } else {
+          Wave(p, x + line.cursorToX(from), x + line.cursorToX(to), y);
+        }
+        return;
+      }
+    }
     std::vector<std::pair<qreal, qreal>> spans;
     for (const QGlyphRun& run : line.glyphRuns(from, to - from)) {
       const QRectF r = run.boundingRect();
@@ -387,19 +460,73 @@ class Underlines : public QWidget {
     }
   }
 
-  // The spelling underline: a wave along the baseline from x1 to x2.
-  static void Wave(QPainter& p, qreal x1, qreal x2, qreal y) {
-    constexpr qreal kHalfPeriod = 2, kAmplitude = 1.5;
-    QPainterPath path(QPointF(x1, y));
-    bool up = true;
-    for (qreal x = x1; x < x2; up = !up) {
-      const qreal next = std::min(x + kHalfPeriod, x2);
-      path.quadTo((x + next) / 2, y + (up ? -kAmplitude : kAmplitude), next, y);
-      x = next;
+  // A word on a line, as measured: the line's text up to the word's end
+  // (its fingerprint and length) and where the word starts in it.
+  struct Measure {
+    uint64_t text;
+    int length, from;
+    bool operator==(const Measure& o) const { return text == o.text && length == o.length && from == o.from; }
+  };
+  struct MeasureHash {
+    size_t operator()(const Measure& m) const { return m.text ^ (size_t(m.length) << 20) ^ size_t(m.from); }
+  };
+
+  // Where the word lies, left and right, from the start of its line in the
+  // font. Kept for the next paints: a key changes one line, and every other
+  // line shown keeps its text.
+  std::pair<qreal, qreal> Measured(const QFont& font, const Measure& m, const QTextDocument* d, int lineStart) {
+    if (font != measuredFont_ || measured_.size() > 4096) {
+      measured_.clear();
+      measuredFont_ = font;
     }
-    p.drawPath(path);
+    if (const auto it = measured_.find(m); it != measured_.end()) return it->second;
+    QString text(m.length, Qt::Uninitialized);
+    for (int i = 0; i < m.length; ++i) text[i] = d->characterAt(lineStart + i);
+    QPaintDevice* device = d->documentLayout()->paintDevice();
+    const QFontMetricsF metrics = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+    const qreal left = metrics.horizontalAdvance(text.left(m.from));
+    return measured_[m] = {left, left + metrics.horizontalAdvance(text.mid(m.from))};
   }
 
+  // Whether a character is laid out left to right in a left-to-right
+  // paragraph whatever its neighbours: no right-to-left character and no
+  // direction mark.
+  static bool LeftToRight(QChar ch) {
+    switch (ch.direction()) {
+      case QChar::DirL: case QChar::DirEN: case QChar::DirES: case QChar::DirET: case QChar::DirCS:
+      case QChar::DirNSM: case QChar::DirBN: case QChar::DirB: case QChar::DirS: case QChar::DirWS:
+      case QChar::DirON:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  // The spelling underline: a red wave along the baseline from x1 to x2,
+  // one period of it drawn once and laid side by side (stroking the curve
+  // for every word of every paint costs more than the rest of the paint).
+  void Wave(QPainter& p, qreal x1, qreal x2, qreal y) {
+    constexpr int kPeriod = 4, kHeight = 5;
+    const qreal dpr = devicePixelRatioF();
+    if (tile_.isNull() || tile_.devicePixelRatio() != dpr) {
+      tile_ = QPixmap(QSize(kPeriod, kHeight) * dpr);
+      tile_.setDevicePixelRatio(dpr);
+      tile_.fill(Qt::transparent);
+      QPainter t(&tile_);
+      t.setRenderHint(QPainter::Antialiasing);
+      t.setPen(QPen(QColor(Qt::red), 1));
+      constexpr qreal kMid = kHeight / 2.0, kAmplitude = 1.5;
+      QPainterPath path(QPointF(0, kMid));
+      path.quadTo(1, kMid - kAmplitude, 2, kMid);
+      path.quadTo(3, kMid + kAmplitude, 4, kMid);
+      t.drawPath(path);
+    }
+    p.drawTiledPixmap(QRectF(x1, y - kHeight / 2.0, x2 - x1, kHeight), tile_);
+  }
+
+  QPixmap tile_;
+  std::unordered_map<Measure, std::pair<qreal, qreal>, MeasureHash> measured_;
+  QFont measuredFont_;
   QTextEdit* edit_;
 };
 
@@ -455,6 +582,7 @@ class SpellCheck : public QObject {
 
   // Checks all that waits, now.
   void Finish() {
+    const Busy busy;
     timer_.stop();
     afterLongChange_ = false;
     while (!dirty_.empty() && doc_) CheckDirty(dirty_.front().first, false, 0);
@@ -500,6 +628,7 @@ class SpellCheck : public QObject {
 
   // The text changed at pos: `removed` characters went, `added` came.
   void Changed(int pos, int removed, int added) {
+    const Busy busy;
     if (!doc_) return;
     const int blocksBefore = blockCount_;
     blockCount_ = doc_->blockCount();
@@ -566,25 +695,33 @@ class SpellCheck : public QObject {
     if (!m) return;
     const int at = pos - first.position();
     const int endInLast = pos + added - last.position();
-    Ranges before, after;
-    for (const auto& [start, length] : m->ranges) {
-      if (start + length <= at) {
-        before.emplace_back(start, length);
-      } else if (!removedBreaks && start >= at + removed) {
-        after.emplace_back(start - at - removed + endInLast, length);
-      }
+    Ranges& ranges = m->ranges;
+    // The first underline reaching past pos, the first after the removed
+    // text (none when paragraph breaks went: the rest of the paragraph went).
+    const auto touched = std::lower_bound(ranges.begin(), ranges.end(), at,
+                                          [](const std::pair<int, int>& w, int p) { return w.first + w.second <= p; });
+    auto kept = touched;
+    if (removedBreaks) {
+      kept = ranges.end();
+    } else {
+      while (kept != ranges.end() && kept->first < at + removed) ++kept;
     }
+    for (auto r = kept; r != ranges.end(); ++r) r->first += endInLast - at - removed;
     if (first == last) {
-      before.insert(before.end(), after.begin(), after.end());
+      ranges.erase(touched, kept);
+      if (ranges.empty()) SetMisspellings(first, {});
     } else {
       // The text after the change went on to a paragraph that Qt made anew.
+      Ranges after(kept, ranges.end());
+      ranges.erase(touched, ranges.end());
+      if (ranges.empty()) SetMisspellings(first, {});
       SetMisspellings(last, std::move(after));
     }
-    SetMisspellings(first, std::move(before));
   }
 
   // The caret left a word held back while typed: it is checked now.
   void Release() {
+    const Busy busy;
     const int at = held_;
     held_ = -1;
     if (doc_) CheckAround(doc_->findBlock(at), at, -1);
@@ -596,6 +733,7 @@ class SpellCheck : public QObject {
 
   // One slice of checking, the visible paragraphs first.
   void Slice() {
+    const Busy busy;
     afterLongChange_ = false;
     if (!doc_) return;
     const int64_t start = Now();
@@ -823,6 +961,8 @@ bool SpellCheckingIdle() {
 }
 
 int64_t SpellingWordsChecked() { return wordsChecked; }
+
+int64_t SpellingBusyNs() { return busyNs; }
 
 void SetSpellingSliceClock(std::function<int64_t()> now) { SliceClock() = std::move(now); }
 

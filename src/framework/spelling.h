@@ -60,6 +60,9 @@ void FinishSpellChecking();
 bool SpellCheckingIdle();
 // How many words have been looked up in the dictionary, in every area.
 int64_t SpellingWordsChecked();
+// Wall time spent checking and drawing underlines so far, in nanoseconds
+// (benchmarks).
+int64_t SpellingBusyNs();
 // The clock, in nanoseconds, that ends a slice of checking; an empty one
 // brings the real clock back.
 void SetSpellingSliceClock(std::function<int64_t()> now);
