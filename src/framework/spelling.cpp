@@ -558,9 +558,13 @@ class SpellCheck : public QObject {
       if (held_ >= 0 && edit_->textCursor().position() != held_) Release();
     });
     QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
-      // A widget being destroyed gives its focus up from QWidget's own
-      // destructor, when it is a QTextEdit no more: nothing is checked then.
-      if (old == edit_ && held_ >= 0 && qobject_cast<QTextEdit*>(old)) Release();
+      // Checked from the event loop: the focus also goes when the area or
+      // its window is being destroyed, and then nothing is to be checked
+      // (the call goes with this checker).
+      if (old == edit_ && held_ >= 0)
+        QTimer::singleShot(0, this, [this] {
+          if (held_ >= 0) Release();
+        });
     });
     e->installEventFilter(this);
     e->viewport()->installEventFilter(this);

@@ -9,6 +9,9 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QMimeData>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -17,7 +20,10 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
+#include <climits>
+#include <cstdint>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "framework/controls.h"
@@ -40,19 +46,36 @@ std::vector<Text> Underlined(const fw::TextArea& a) {
   return out;
 }
 
-// Where the area shows red (the underlines), in its viewport's coordinates;
+// The underlines as paragraph number, start and length.
+using Places = std::vector<std::tuple<int, int, int>>;
+Places UnderlinedPlaces(const fw::TextArea& a) {
+  Places out;
+  const QTextDocument* d = a.edit()->document();
+  for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+    for (const auto& [start, length] : fw::SpellingUnderlines(b)) out.emplace_back(b.blockNumber(), start, length);
+  return out;
+}
+
+bool IsRed(const QColor& c) { return c.red() > 150 && c.green() < 110 && c.blue() < 110; }
+bool IsBlue(const QColor& c) { return c.blue() > 150 && c.red() < 110 && c.green() < 110; }
+
+// Where the area shows pixels of a colour (red: the underlines), in its
+// viewport's coordinates, within the band of rows given (all by default);
 // an empty rectangle when nowhere.
-QRect RedOnScreen(const fw::TextArea& a) {
+QRect ColourOnScreen(const fw::TextArea& a, bool (*is)(const QColor&), int top = INT_MIN, int bottom = INT_MAX) {
   QTextEdit* e = a.edit();
   const QImage image = e->grab().toImage();
-  QRect red;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const QColor c = image.pixelColor(x, y);
-      if (c.red() > 150 && c.green() < 110 && c.blue() < 110) red |= QRect(x, y, 1, 1);
-    }
-  return red.translated(-e->viewport()->mapTo(e, QPoint(0, 0)));
+  const QPoint origin = e->viewport()->mapTo(e, QPoint(0, 0));
+  QRect found;
+  const int first = std::max<int64_t>(0, int64_t(top) + origin.y());
+  const int last = static_cast<int>(std::min<int64_t>(image.height() - 1, int64_t(bottom) + origin.y()));
+  for (int y = first; y <= last; ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (is(image.pixelColor(x, y))) found |= QRect(x, y, 1, 1);
+  return found.translated(-origin);
 }
+
+QRect RedOnScreen(const fw::TextArea& a) { return ColourOnScreen(a, IsRed); }
 
 // The stretch of text from start to end (UTF-16) as shown: its left and right
 // edges and the bottom of its line, in the viewport's coordinates.
@@ -112,6 +135,15 @@ TEST_F(SpellingTest, WhichWordsAreUnderlined) {
       {U8("Quillora shows Quillora’s pages."), {}},
       {U8("Слово and سلام stay."), {}},
       {U"Two lines: teh\nand wrds.", {U"teh", U"wrds"}},
+      // A full stop with no blank after it between a word and a capitalised
+      // one: two words. Abbreviations, decimals, file names stay whole.
+      {U"I recieve.The end.", {U"recieve"}},
+      {U"It ended in 2020.Teh study ended.Then it grew.", {U"Teh"}},
+      {U"The U.S.Army, a Ph.D.Thesis, e.g.Teh, data.csv, example.org, 3.5 cm.", {}},
+      {U"I recieve,then wrte.", {U"recieve", U"wrte"}},
+      // Runs of letters longer than any word are left alone.
+      {Text(100, U'q'), {Text(100, U'q')}},
+      {Text(101, U'q'), {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(fw::ToUtf8(c.text));
@@ -267,6 +299,295 @@ TEST_F(SpellingTest, TheDictionaryIsTheWritersEnglishElseAmericanAndNoneUnderlin
 
   fw::spelling::ReloadDictionaryForTests(true);
   EXPECT_EQ(Check(U"teh"), std::vector<Text>{U"teh"});
+}
+
+
+// One paragraph of about `words` words, one in about twelve misspelled.
+Text OneParagraph(int words) {
+  const char32_t* pieces[] = {U"the", U"students", U"wrte", U"their", U"essays", U"and", U"a", U"recieve",
+                              U"notes", U"on", U"evidnce", U"daily"};
+  Text t;
+  for (int i = 0; i < words; ++i) {
+    if (i > 0) t += U" ";
+    t += pieces[(i * 7) % 12];
+  }
+  return t;
+}
+
+// Checks the whole text afresh and tells where that puts the underlines.
+Places FreshlyChecked(fw::TextArea& a) {
+  a.SetSpellChecking(false);
+  a.SetSpellChecking(true);
+  fw::testing::FinishSpellChecking();
+  return UnderlinedPlaces(a);
+}
+
+class SpellingShownTest : public SpellingTest {
+ protected:
+  void SetUp() override {
+    SpellingTest::SetUp();
+    win->Show();
+    QApplication::setActiveWindow(win->qwindow());
+    area->SetFocus();
+  }
+  void TearDown() override {
+    fw::testing::SetSpellingSliceClock({});
+    SpellingTest::TearDown();
+  }
+
+ public:
+  QTextEdit* e() const { return area->edit(); }
+  void CaretAt(int pos) {
+    QTextCursor c = e()->textCursor();
+    c.setPosition(pos);
+    e()->setTextCursor(c);
+  }
+};
+
+TEST_F(SpellingShownTest, AKeyChecksTheWordsItTouchesWhateverTheLengthOfItsParagraph) {
+  std::vector<int64_t> counts;
+  for (const int words : {40, 20000}) {
+    SCOPED_TRACE(words);
+    Check(OneParagraph(words));
+    CaretAt(static_cast<int>(fw::Len(area->GetText())) / 2);
+    QTest::keyClick(e(), Qt::Key_Home);  // at a line's start, between two words
+    const int64_t before = fw::testing::SpellingWordsChecked();
+    QTest::keyClicks(e(), "wrds ");
+    QTest::keyClick(e(), Qt::Key_Backspace);
+    QTest::keyClick(e(), Qt::Key_Space);
+    QTest::keyClicks(e(), "x");
+    QTest::keyClick(e(), Qt::Key_Backspace);
+    fw::testing::FinishSpellChecking();
+    counts.push_back(fw::testing::SpellingWordsChecked() - before);
+  }
+  EXPECT_EQ(counts[0], counts[1]);
+  EXPECT_LE(counts[1], 16);
+}
+
+TEST_F(SpellingShownTest, EditsInTheMiddleOfAParagraphLeaveEveryUnderlineWhereAFreshCheckPutsIt) {
+  // Each edit is made in the middle of a long paragraph, the caret then
+  // moved away (a word being typed is not underlined yet).
+  struct Edit {
+    const char* name;
+    std::function<void(SpellingShownTest&, int middle)> make;
+  };
+  const Edit edits[] = {
+      {"letters typed into a word",
+       [](SpellingShownTest& t, int at) {
+         t.CaretAt(at);
+         QTest::keyClicks(t.e(), "zz");
+       }},
+      {"a blank typed into a word, splitting it",
+       [](SpellingShownTest& t, int at) {
+         t.CaretAt(at + 2);
+         QTest::keyClick(t.e(), Qt::Key_Space);
+       }},
+      {"a blank deleted, joining two words",
+       [](SpellingShownTest& t, int at) {
+         t.CaretAt(at);
+         QTest::keyClick(t.e(), Qt::Key_Backspace);
+       }},
+      {"a word turned into a mail address",
+       [](SpellingShownTest& t, int at) {
+         t.CaretAt(at);
+         QTest::keyClicks(t.e(), "@");
+       }},
+      {"Enter, splitting the paragraph",
+       [](SpellingShownTest& t, int at) {
+         t.CaretAt(at);
+         QTest::keyClick(t.e(), Qt::Key_Return);
+       }},
+      {"two paragraphs joined again",
+       [](SpellingShownTest& t, int at) {
+         t.CaretAt(at);
+         QTest::keyClick(t.e(), Qt::Key_Return);
+         QTest::keyClick(t.e(), Qt::Key_Backspace);
+       }},
+      {"a selection across a paragraph break deleted",
+       [](SpellingShownTest& t, int at) {
+         t.CaretAt(at);
+         QTest::keyClick(t.e(), Qt::Key_Return);
+         QTextCursor c = t.e()->textCursor();
+         c.setPosition(at - 7);
+         c.setPosition(at + 9, QTextCursor::KeepAnchor);
+         t.e()->setTextCursor(c);
+         QTest::keyClick(t.e(), Qt::Key_Delete);
+       }},
+      {"lines pasted",
+       [](SpellingShownTest& t, int at) {
+         t.CaretAt(at + 1);
+         QApplication::clipboard()->setText("teh wrds\nand mre\nin three lnes");
+         t.e()->paste();
+       }},
+      {"a long text pasted",
+       [](SpellingShownTest& t, int at) {
+         t.CaretAt(at + 1);
+         QApplication::clipboard()->setText(fw::ToQ(OneParagraph(2000)));
+         t.e()->paste();
+       }},
+  };
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.name);
+    Check(OneParagraph(3000));
+    const int middle = static_cast<int>(fw::Len(area->GetText())) / 2;
+    edit.make(*this, middle);
+    CaretAt(0);
+    fw::testing::FinishSpellChecking();
+    const Places now = UnderlinedPlaces(*area);
+    EXPECT_GT(now.size(), 200u);
+    EXPECT_EQ(now, FreshlyChecked(*area));
+  }
+}
+
+TEST_F(SpellingShownTest, ASliceEndsWhenItsTimeIsUpAndTheNextGoesOnFromThere) {
+  // Each look at the slice's clock finds a millisecond gone.
+  int64_t now = 0;
+  fw::testing::SetSpellingSliceClock([&now] { return now += 1'000'000; });
+  area->SetText(OneParagraph(3000));
+  int64_t checked = fw::testing::SpellingWordsChecked(), most = 0, turns = 0;
+  while (!fw::testing::SpellCheckingIdle() && turns < 100000) {
+    QCoreApplication::processEvents();
+    const int64_t c = fw::testing::SpellingWordsChecked();
+    most = std::max(most, c - checked);
+    checked = c;
+    ++turns;
+  }
+  EXPECT_TRUE(fw::testing::SpellCheckingIdle());
+  EXPECT_LE(most, 8) << "words checked in one turn of the event loop";
+  EXPECT_GT(turns, 100);
+  fw::testing::SetSpellingSliceClock({});
+  EXPECT_EQ(UnderlinedPlaces(*area), FreshlyChecked(*area));
+}
+
+TEST_F(SpellingShownTest, TheParagraphsShownAreCheckedFirst) {
+  int64_t now = 0;
+  fw::testing::SetSpellingSliceClock([&now] { return now += 1'000'000; });
+  Text t;
+  for (int i = 0; i < 400; ++i) t += U"A line of right words and one wrng one.\n";
+  area->SetText(t);
+  area->SetScrollPosition(200);
+  QTest::qWait(1);  // shown, then the first slices
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  const QTextBlock shown = e()->cursorForPosition(QPoint(5, 5)).block();
+  ASSERT_GT(shown.blockNumber(), 150);
+  EXPECT_EQ(fw::SpellingUnderlines(shown).size(), 1u) << "the paragraph shown at the top";
+  EXPECT_TRUE(fw::SpellingUnderlines(e()->document()->findBlockByNumber(20)).empty()) << "a paragraph far above";
+  EXPECT_FALSE(fw::testing::SpellCheckingIdle());
+}
+
+TEST_F(SpellingShownTest, TheWaveLiesUnderTheWordInEitherDirection) {
+  // The misspelled word in blue: the wave must lie under the blue pixels.
+  struct Case {
+    const char* name;
+    Text text;
+  };
+  const Case cases[] = {
+      {"right-to-left paragraph, word at its start", U8("\u200Fteh مرحبا بكم")},
+      {"right-to-left paragraph, word in its middle", U8("مرحبا teh بكم")},
+      {"right-to-left paragraph, word at its end", U8("مرحبا بكم teh")},
+      {"left-to-right paragraph with right-to-left words", U8("the مرحبا teh بكم dog")},
+      {"left-to-right paragraph", U8("the cat teh dog")},
+  };
+  area->SetFontSize(14);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Check(c.text);
+    ASSERT_EQ(Underlined(*area), std::vector<Text>{U"teh"});
+    const int at = static_cast<int>(fw::ToQ(c.text).indexOf("teh"));
+    area->SetColor(at, 3, 0x0000FF);
+    const QRect word = ColourOnScreen(*area, IsBlue), wave = RedOnScreen(*area);
+    ASSERT_FALSE(word.isEmpty());
+    ASSERT_FALSE(wave.isEmpty());
+    EXPECT_LE(wave.left(), word.left() + 2);
+    EXPECT_GE(wave.right(), word.right() - 2);
+    EXPECT_GE(wave.left(), word.left() - 4);
+    EXPECT_LE(wave.right(), word.right() + 4);
+    EXPECT_GE(wave.top(), word.center().y());
+    EXPECT_LE(wave.bottom(), word.bottom() + 6);
+  }
+}
+
+TEST_F(SpellingShownTest, AWordBrokenAcrossLinesHasTheWaveOnEach) {
+  area->SetFontSize(14);
+  area->SetGeometry(10, 10, 160, 300);
+  const Text word = U"abcdefghijklmnopqrstuvwxyzabcdefghij";  // wider than a line
+  Check(U"the " + word + U" dog");
+  ASSERT_EQ(Underlined(*area), std::vector<Text>{word});
+  const QTextLayout* l = e()->document()->begin().layout();
+  area->SetColor(4, static_cast<int64_t>(fw::Len(word)), 0x0000FF);
+  // Its first and last letters.
+  const int first = l->lineForTextPosition(5).lineNumber(), last = l->lineForTextPosition(4 + 35).lineNumber();
+  ASSERT_GT(last, first) << "the word is broken across lines";
+  for (int i = first; i <= last; ++i) {
+    SCOPED_TRACE(i);
+    const QTextLine line = l->lineAt(i);
+    const int top = static_cast<int>(l->position().y() + line.y()) - e()->verticalScrollBar()->value();
+    const int bottom = top + static_cast<int>(line.height()) + 2;
+    const QRect blue = ColourOnScreen(*area, IsBlue, top, bottom), red = ColourOnScreen(*area, IsRed, top, bottom);
+    ASSERT_FALSE(blue.isEmpty());
+    ASSERT_FALSE(red.isEmpty());
+    EXPECT_LE(red.left(), blue.left() + 2);
+    EXPECT_GE(red.right(), blue.right() - 2);
+  }
+}
+
+TEST_F(SpellingShownTest, NothingIsCheckedForAnAreaBeingDestroyed) {
+  QTest::keyClicks(e(), "I wrds");  // "wrds" held back: it is being typed
+  ASSERT_TRUE(Underlined(*area).empty());
+  ASSERT_TRUE(e()->hasFocus());
+  const int64_t before = fw::testing::SpellingWordsChecked();
+  delete win->qwindow();  // the area with it, while it has the focus
+  win.release();
+  area.release();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(fw::testing::SpellingWordsChecked(), before);
+}
+
+// A program of its own, started afresh (the dictionary is loaded once per
+// process): its output.
+QString Probe(const QStringList& args, const QProcessEnvironment& env) {
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.start(QUILLORA_SPELLING_PROBE, args);
+  if (!p.waitForFinished(60000) || p.exitCode() != 0) return "failed: " + p.readAllStandardError();
+  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+TEST(SpellingDictionaryTest, TheWritersLocaleFromTheEnvironmentChoosesTheDictionary) {
+  QTemporaryDir dir;
+  auto write = [&](const char* name, const QByteArray& bytes) {
+    QFile f(dir.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  };
+  write("en_GB.aff", "SET UTF-8\n");
+  write("en_GB.dic", "2\ncolour\nit\n");
+  write("en_US.aff", "SET UTF-8\n");
+  write("en_US.dic", "2\ncolor\nit\n");
+  struct Case {
+    const char* lang;
+    const char* known;
+  };
+  const Case cases[] = {
+      {"en_GB.UTF-8", "colour 1 color 0"},
+      {"en_US.UTF-8", "colour 0 color 1"},
+      {"de_DE.UTF-8", "colour 0 color 1"},  // not English: American English
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lang);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"LC_ALL", "LC_NUMERIC", "LC_MESSAGES", "LANGUAGE"}) env.remove(v);
+    env.insert("LANG", c.lang);
+    env.insert("DICPATH", dir.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    EXPECT_EQ(Probe({"locale"}, env).toStdString(), c.known);
+  }
+}
+
+TEST(SpellingDictionaryTest, TheLoadingThreadIsJoinedBeforeTheApplicationEnds) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  EXPECT_EQ(Probe({"join"}, env).toStdString(), "joined 1");
 }
 
 }  // namespace
