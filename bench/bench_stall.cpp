@@ -4,16 +4,20 @@
 // in the application; a zero-interval probe timer fires on every turn of the
 // event loop, and the gaps between its firings are the stretches the loop
 // was away (the menu command with its text preparation, every worker slice,
-// every timer action, the first page shown at the end).
+// every timer action, the first page shown at the end). The measure starts
+// once the main window has been painted for the first time: that first
+// frame belongs to the start-up, and is printed on its own line.
 //
 //   bench_stall [words]     default 20000
 #include <QApplication>
+#include <QMainWindow>
 #include <QTimer>
 
 #include <time.h>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -42,6 +46,9 @@ class TimedApplication : public QApplication {
  public:
   using QApplication::QApplication;
   bool notify(QObject* receiver, QEvent* e) override {
+    if (e->type() == QEvent::Paint && mainWindow && receiver && receiver->isWidgetType() &&
+        static_cast<QWidget*>(receiver)->window() == mainWindow)
+      paintingMain_ = true;
     if (depth_++ > 0) {
       const bool r = QApplication::notify(receiver, e);
       --depth_;
@@ -53,7 +60,11 @@ class TimedApplication : public QApplication {
     const bool r = QApplication::notify(receiver, e);
     --depth_;
     const double ms = Ms(Clock::now() - t0);
-    if (ms > longestEventMs) {
+    if (paintingMain_ && firstFrameMs < 0) {
+      firstFrameMs = ms;  // the event in which the main window was drawn first
+      if (firstPainted) firstPainted();
+    }
+    if (measuring && ms > longestEventMs) {
       longestEventMs = ms;
       longestEvent = std::string(cls) + " event " + std::to_string(type);
     }
@@ -61,9 +72,14 @@ class TimedApplication : public QApplication {
   }
   double longestEventMs = 0;
   std::string longestEvent;
+  bool measuring = false;  // events are timed from the run's start on
+  QWidget* mainWindow = nullptr;
+  double firstFrameMs = -1;              // the event that drew the main window first
+  std::function<void()> firstPainted;    // called once it ended
 
  private:
   int depth_ = 0;
+  bool paintingMain_ = false;
 };
 
 struct Worst {
@@ -125,12 +141,16 @@ int main(int argc, char** argv) {
     lastCpu = nowCpu;
   });
 
-  QTimer::singleShot(0, [&] {
-    started = true;
-    runStart = last = Clock::now();
-    lastCpu = ThreadCpuMs();
-    fw::ChooseMenuItem(U"ProcessAllIssues");
-  });
+  // The run starts on the turn after the main window's first frame.
+  app.mainWindow = w->qwindow();
+  app.firstPainted = [&] {
+    QTimer::singleShot(0, [&] {
+      started = app.measuring = true;
+      runStart = last = Clock::now();
+      lastCpu = ThreadCpuMs();
+      fw::ChooseMenuItem(U"ProcessAllIssues");
+    });
+  };
   QTimer::singleShot(10 * 60 * 1000, [&] {
     std::fprintf(stderr, "bench_stall: the run did not end within 10 minutes\n");
     app.exit(1);
@@ -151,6 +171,7 @@ int main(int argc, char** argv) {
     for (size_t i = static_cast<size_t>(ms * 100) + 1; i < bins.size(); ++i) n += bins[i];
     return n;
   };
+  std::printf("start-up: the main window's first frame took %.2f ms\n", app.firstFrameMs);
   std::printf("full run on %lld words: %.0f ms in all (pauses included), %zu pages\n",
               static_cast<long long>(words), total, w->results.size());
   std::printf("event-loop turns: %lld; gap median %.2f ms, 99.9%% %.2f ms\n", static_cast<long long>(turns),
