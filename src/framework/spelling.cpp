@@ -1,32 +1,22 @@
 #include "framework/spelling.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFontMetricsF>
-#include <QGlyphRun>
-#include <QPaintEvent>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QTextLayout>
 #include <QTimer>
 
 #include <algorithm>
 #include <climits>
-#include <optional>
-#include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "framework/spell_dictionary.h"
+#include "framework/spelling_underlines.h"
+#include "framework/spelling_words.h"
 
 namespace fw {
 
@@ -42,33 +32,19 @@ constexpr int kAfterLongChangeMs = 100;
 constexpr int kLoadLatestMs = 1000;
 // Longest stretch of checking in one turn of the event loop.
 constexpr int64_t kSliceNs = 4'000'000;
-// Longer runs of letters are no words.
-constexpr int kLongestWord = 100;
 // The most of a paragraph's text read at a time.
 constexpr int kPiece = 4096;
 
 int64_t wordsChecked = 0;
-int64_t busyNs = 0;  // time spent checking and drawing underlines
 
-// Adds the time from here to the end of the scope to busyNs, once however
-// deep such scopes nest.
-class Busy {
- public:
-  Busy() : outer_(depth_++ == 0) {
-    if (outer_) t_.start();
-  }
-  ~Busy() {
-    --depth_;
-    if (outer_) busyNs += t_.nsecsElapsed();
-  }
-  Busy(const Busy&) = delete;
-  Busy& operator=(const Busy&) = delete;
-
- private:
-  static inline int depth_ = 0;
-  bool outer_;
-  QElapsedTimer t_;
-};
+using spelling::Busy;
+using spelling::ForShown;
+using spelling::Misspellings;
+using spelling::MisspellingsOf;
+using spelling::Ranges;
+using spelling::SetMisspellings;
+using spelling::Underlines;
+using spelling::Word;
 
 std::function<int64_t()>& SliceClock() {
   static std::function<int64_t()> clock;
@@ -80,146 +56,6 @@ int64_t Now() {
   static QElapsedTimer t;
   if (!t.isValid()) t.start();
   return t.nsecsElapsed();
-}
-
-// Misspelled words of a paragraph: start and length in UTF-16 units, in
-// order.
-using Ranges = std::vector<std::pair<int, int>>;
-
-// The misspelled words of a paragraph that has any, kept with the paragraph
-// (a block's user data is no part of its text, formats or rich text, and
-// goes with the paragraph; when a paragraph is split or joined, Qt keeps it
-// with the part the paragraph starts with).
-struct Misspellings : QTextBlockUserData {
-  explicit Misspellings(Ranges r) : ranges(std::move(r)) {}
-  Ranges ranges;
-};
-
-Misspellings* MisspellingsOf(const QTextBlock& b) { return dynamic_cast<Misspellings*>(b.userData()); }
-
-// Gives the paragraph these ranges; none takes them away.
-void SetMisspellings(QTextBlock b, Ranges r) {
-  if (Misspellings* m = MisspellingsOf(b); m && !r.empty()) {
-    m->ranges = std::move(r);
-  } else {
-    b.setUserData(r.empty() ? nullptr : new Misspellings(std::move(r)));  // owned by the block
-  }
-}
-
-// ---- words ----
-
-// The code point at i and its length in UTF-16 units.
-char32_t At(QStringView s, int i, int* units) {
-  const QChar c = s.at(i);
-  if (c.isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) {
-    *units = 2;
-    return QChar::surrogateToUcs4(c, s.at(i + 1));
-  }
-  *units = 1;
-  return c.unicode();
-}
-
-bool IsWordChar(char32_t c) { return QChar::isLetterOrNumber(c) || QChar::isMark(c); }
-
-bool IsApostrophe(char32_t c) { return c == U'\'' || c == U'\u2019' || c == U'\u02BC'; }
-bool IsHyphen(char32_t c) { return c == U'-' || c == U'\u2010' || c == U'\u2011'; }
-
-// A stretch of text without blanks that is a web or mail address.
-bool IsAddress(QStringView chunk) {
-  if (chunk.contains(u"://") || chunk.contains(u'@')) return true;
-  while (!chunk.isEmpty() && !chunk.front().isLetterOrNumber()) chunk = chunk.mid(1);
-  return chunk.startsWith(u"www.", Qt::CaseInsensitive);
-}
-
-bool IsProgramName(QStringView word) {
-  if (word.size() > 2 && word.at(word.size() - 1) == u's' && IsApostrophe(word.at(word.size() - 2).unicode()))
-    word.chop(2);  // the possessive
-  return word.compare(u"Quillora", Qt::CaseInsensitive) == 0;
-}
-
-// The word as the dictionary spells it: straight apostrophes, plain hyphens.
-std::string ForDictionary(QStringView word) {
-  QString w = word.toString();
-  for (QChar& c : w) {
-    if (IsApostrophe(c.unicode())) c = u'\'';
-    else if (IsHyphen(c.unicode())) c = u'-';
-  }
-  return w.toStdString();
-}
-
-// What one run of joined word characters holds.
-struct Word {
-  int start = 0, end = 0;  // UTF-16 positions in the stretch
-  bool number = false, stop = false, latin = false, lower = false;
-  int letters = 0;
-};
-
-// Whether the word is left alone whatever the dictionary says.
-bool LeftAlone(const Word& w, QStringView text) {
-  if (w.end - w.start > kLongestWord || w.number || w.stop || !w.latin) return true;
-  if (!w.lower && w.letters > 1) return true;  // an acronym
-  return IsProgramName(text);
-}
-
-// Whether the full stop at `stop` ends a sentence whose next one starts
-// right after it, with no blank: at least two letters or digits since the
-// last join before it, and a capital followed by a small letter after it.
-// "recieve.The" and "2020.Then" are two words; "U.S.", "Ph.D.", "e.g." and
-// "data.csv" stay one.
-bool EndsSentence(QStringView s, int runStart, int stop) {
-  if (stop - runStart < 2) return false;
-  int units = 1;
-  const int n = static_cast<int>(s.size());
-  if (stop + 1 >= n || !QChar::isUpper(At(s, stop + 1, &units))) return false;
-  const int next = stop + 1 + units;
-  return next < n && QChar::isLower(At(s, next, &units));
-}
-
-// Calls fn(word) for every word of a stretch without blanks, in order, until
-// it returns false.
-template <typename Fn>
-void ForWords(QStringView s, Fn fn) {
-  const int n = static_cast<int>(s.size());
-  int j = 0;
-  while (j < n) {
-    int units = 1;
-    char32_t c = At(s, j, &units);
-    if (!IsWordChar(c)) {
-      j += units;
-      continue;
-    }
-    Word w;
-    w.start = j;
-    for (;;) {
-      // Word characters...
-      const int runStart = j;
-      while (j < n) {
-        c = At(s, j, &units);
-        if (!IsWordChar(c)) break;
-        if (QChar::isNumber(c)) {
-          w.number = true;
-        } else if (QChar::isLetter(c)) {
-          ++w.letters;
-          if (QChar::script(c) == QChar::Script_Latin) w.latin = true;
-          if (QChar::isLower(c)) w.lower = true;
-        }
-        j += units;
-      }
-      // ...and one joining mark between two of them.
-      if (j + 1 >= n) break;
-      c = s.at(j).unicode();
-      if (!IsApostrophe(c) && !IsHyphen(c) && c != U'.') break;
-      int after = 1;
-      if (!IsWordChar(At(s, j + 1, &after))) break;
-      if (c == U'.') {
-        if (EndsSentence(s, runStart, j)) break;
-        w.stop = true;
-      }
-      ++j;
-    }
-    w.end = j;
-    if (!fn(w)) return;
-  }
 }
 
 // A paragraph's text, read a piece at a time: the words around a change in
@@ -256,278 +92,6 @@ class ParagraphText {
   QString piece_;
   int from_ = 0;
   int piece = 128;  // how much the next read takes
-};
-
-// ---- where the paragraphs are shown ----
-
-// The first paragraph whose bottom lies below y (document coordinates), by
-// a binary search over the paragraphs Qt has laid out (it lays a text out
-// from its start); Qt's own hit test walks the document from its start. An
-// invalid block, or one not laid out, when none is known.
-QTextBlock FirstBelow(const QTextDocument* d, qreal y) {
-  auto above = [&](int n) {
-    const QTextLayout* l = d->findBlockByNumber(n).layout();
-    if (l->lineCount() == 0) return false;
-    const QTextLine last = l->lineAt(l->lineCount() - 1);
-    return l->position().y() + last.y() + last.height() < y;
-  };
-  int lo = 0, hi = d->blockCount();
-  while (lo < hi) {
-    const int mid = lo + (hi - lo) / 2;
-    if (above(mid)) {
-      lo = mid + 1;
-    } else {
-      hi = mid;
-    }
-  }
-  return d->findBlockByNumber(lo);
-}
-
-// Calls fn for every laid-out paragraph that reaches into [top, bottom]
-// (document coordinates). A paragraph's place is taken from its lines: the
-// layout's own rectangle of a paragraph walks all its lines.
-template <typename Fn>
-void ForShown(const QTextDocument* d, qreal top, qreal bottom, Fn fn) {
-  for (QTextBlock b = FirstBelow(d, top); b.isValid() && b.layout()->lineCount() > 0; b = b.next()) {
-    if (b.layout()->position().y() > bottom) break;
-    fn(b);
-  }
-}
-
-// The line of a laid-out paragraph that holds position pos (UTF-16, in the
-// paragraph), by a binary search: a long paragraph has many lines.
-int LineOf(const QTextLayout* l, int pos) {
-  int lo = 0, hi = l->lineCount() - 1;
-  while (lo < hi) {
-    const int mid = lo + (hi - lo + 1) / 2;
-    if (l->lineAt(mid).textStart() <= pos) {
-      lo = mid;
-    } else {
-      hi = mid - 1;
-    }
-  }
-  return lo;
-}
-
-// The first line of a laid-out paragraph whose bottom lies below y (in the
-// paragraph's coordinates).
-int FirstLineBelow(const QTextLayout* l, qreal y) {
-  int lo = 0, hi = l->lineCount() - 1;
-  while (lo < hi) {
-    const int mid = lo + (hi - lo) / 2;
-    const QTextLine line = l->lineAt(mid);
-    if (line.y() + line.height() < y) {
-      lo = mid + 1;
-    } else {
-      hi = mid;
-    }
-  }
-  return lo;
-}
-
-// Draws the underlines over the text area's viewport: a transparent widget
-// in front of it that takes no input. Painting over the text, rather than
-// giving the text a format, leaves Qt's layout of the text alone: a format
-// of the laid-out lines makes Qt lay out a long text again from the changed
-// paragraph to its end, for every paragraph that gets or loses one. It is
-// painted whenever the viewport under it is, scrolled or not.
-class Underlines : public QWidget {
- public:
-  explicit Underlines(QTextEdit* e) : QWidget(e), edit_(e) {
-    setObjectName("fwSpellingUnderlines");
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::NoFocus);
-    Follow();
-    show();
-    raise();
-  }
-  // Covers the viewport where it is now.
-  void Follow() { setGeometry(edit_->viewport()->geometry()); }
-
-  // Where the paragraph's text from `from` to `to` (UTF-16) is shown: its
-  // whole lines, the wave below the last one included.
-  QRect Lines(const QTextBlock& b, int from, int to) const {
-    const QTextLayout* l = b.layout();
-    if (l->lineCount() == 0) return {};
-    const QTextLine first = l->lineAt(LineOf(l, from)), last = l->lineAt(LineOf(l, std::max(from, to - 1)));
-    const qreal top = Offset().y() + l->position().y();
-    return QRect(0, static_cast<int>(top + first.y()), width(),
-                 static_cast<int>(last.y() - first.y() + last.height()) + 4);
-  }
-
- protected:
-  void paintEvent(QPaintEvent* ev) override {
-    const Busy busy;
-    const QTextDocument* d = edit_->document();
-    const QPointF offset = Offset();
-    const QRectF area = QRectF(ev->rect()).translated(-offset);
-    QPainter p(this);
-    p.setClipRect(ev->rect());
-    const std::optional<QFont> oneFont = OneFont(d);
-    ForShown(d, area.top(), area.bottom(), [&](const QTextBlock& b) {
-      const Misspellings* m = MisspellingsOf(b);
-      if (!m) return;
-      const Ranges& words = m->ranges;
-      const QTextLayout* l = b.layout();
-      const QPointF at = l->position() + offset;
-      // Only the lines in the painted area, and the words on them.
-      const int firstLine = FirstLineBelow(l, area.top() - l->position().y());
-      const QTextLine top = l->lineAt(firstLine);
-      auto word = std::lower_bound(words.begin(), words.end(), top.textStart(),
-                                   [](const std::pair<int, int>& w, int pos) { return w.first + w.second <= pos; });
-      for (; word != words.end(); ++word) {
-        const auto [start, length] = *word;
-        for (int i = std::max(firstLine, LineOf(l, start)); i < l->lineCount(); ++i) {
-          const QTextLine line = l->lineAt(i);
-          if (line.textStart() >= start + length) break;
-          const qreal y = at.y() + line.y() + line.ascent() + std::max<qreal>(1.5, line.descent() / 2);
-          if (y - 4 > ev->rect().bottom()) return;  // below the painted area: so are the words after it
-          WaveUnder(p, b, line, start, length, oneFont, at.x(), y);
-        }
-      }
-    });
-  }
-
- private:
-  QPointF Offset() const {
-    return QPointF(-edit_->horizontalScrollBar()->value(), -edit_->verticalScrollBar()->value());
-  }
-
-  // The metrics of the document's one font, where all its text has the one
-  // character format and lies left-aligned (the text areas that take plain
-  // text): its lines can be measured without Qt's layout. Qt's layout
-  // shapes a long stretch of text (thousands of characters) to tell where
-  // a position of a line is shown, every time the text changed.
-  static std::optional<QFont> OneFont(const QTextDocument* d) {
-    std::optional<QTextCharFormat> format;
-    for (const QTextFormat& f : d->allFormats()) {
-      if (!f.isCharFormat()) continue;
-      if (format) return std::nullopt;
-      format = f.toCharFormat();
-    }
-    const Qt::Alignment align = d->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask;
-    if (align != Qt::AlignLeft && align != 0) return std::nullopt;
-    return format ? format->font().resolve(d->defaultFont()) : d->defaultFont();
-  }
-
-  // The wave under the part of a word that lies on the line: from the left
-  // edge to the right edge of each stretch of it shown side by side. Where
-  // the line may hold text of both directions, the word's two ends in the
-  // text may come out in either order on the screen, and where two runs of
-  // opposite direction meet a position has two places: its glyphs tell
-  // where it is. A line of left-to-right text only (most lines) is measured
-  // by its characters.
-  void WaveUnder(QPainter& p, const QTextBlock& b, const QTextLine& line, int start, int length,
-                 const std::optional<QFont>& oneFont, qreal x, qreal y) {
-    const int from = std::max(start, line.textStart());
-    const int to = std::min(start + length, line.textStart() + line.textLength());
-    if (from >= to) return;
-    if (b.textDirection() == Qt::LeftToRight &&
-        (b.blockFormat().alignment() & Qt::AlignHorizontal_Mask) <= Qt::AlignLeft) {
-      // The line up to the end of the word: whether it is left to right
-      // only, and a fingerprint of it to find it measured.
-      const QTextDocument* d = b.document();
-      const int lineStart = b.position() + line.textStart(), n = b.position() + to - lineStart;
-      uint64_t fingerprint = 14695981039346656037ull;  // FNV-1a
-      bool plain = true, tab = false;
-      for (int i = 0; i < n && plain; ++i) {
-        const QChar ch = d->characterAt(lineStart + i);
-        fingerprint = (fingerprint ^ ch.unicode()) * 1099511628211ull;
-        plain = LeftToRight(ch);
-        tab = tab || ch == u'\t';
-      }
-      if (plain) {
-        if (oneFont && !tab) {
-          const auto [left, right] = Measured(*oneFont, {fingerprint, n, from - line.textStart()}, d, lineStart);
-          Wave(p, x + line.x() + left, x + line.x() + right, y);
-        } else {
-          Wave(p, x + line.cursorToX(from), x + line.cursorToX(to), y);
-        }
-        return;
-      }
-    }
-    std::vector<std::pair<qreal, qreal>> spans;
-    for (const QGlyphRun& run : line.glyphRuns(from, to - from)) {
-      const QRectF r = run.boundingRect();
-      if (r.width() > 0) spans.emplace_back(r.left(), r.right());
-    }
-    std::sort(spans.begin(), spans.end());
-    for (size_t i = 0; i < spans.size();) {
-      qreal left = spans[i].first, right = spans[i].second;
-      for (++i; i < spans.size() && spans[i].first <= right + 0.5; ++i) right = std::max(right, spans[i].second);
-      Wave(p, x + left, x + right, y);
-    }
-  }
-
-  // A word on a line, as measured: the line's text up to the word's end
-  // (its fingerprint and length) and where the word starts in it.
-  struct Measure {
-    uint64_t text;
-    int length, from;
-    bool operator==(const Measure& o) const { return text == o.text && length == o.length && from == o.from; }
-  };
-  struct MeasureHash {
-    size_t operator()(const Measure& m) const { return m.text ^ (size_t(m.length) << 20) ^ size_t(m.from); }
-  };
-
-  // Where the word lies, left and right, from the start of its line in the
-  // font. Kept for the next paints: a key changes one line, and every other
-  // line shown keeps its text.
-  std::pair<qreal, qreal> Measured(const QFont& font, const Measure& m, const QTextDocument* d, int lineStart) {
-    if (font != measuredFont_ || measured_.size() > 4096) {
-      measured_.clear();
-      measuredFont_ = font;
-    }
-    if (const auto it = measured_.find(m); it != measured_.end()) return it->second;
-    QString text(m.length, Qt::Uninitialized);
-    for (int i = 0; i < m.length; ++i) text[i] = d->characterAt(lineStart + i);
-    QPaintDevice* device = d->documentLayout()->paintDevice();
-    const QFontMetricsF metrics = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
-    const qreal left = metrics.horizontalAdvance(text.left(m.from));
-    return measured_[m] = {left, left + metrics.horizontalAdvance(text.mid(m.from))};
-  }
-
-  // Whether a character is laid out left to right in a left-to-right
-  // paragraph whatever its neighbours: no right-to-left character and no
-  // direction mark.
-  static bool LeftToRight(QChar ch) {
-    switch (ch.direction()) {
-      case QChar::DirL: case QChar::DirEN: case QChar::DirES: case QChar::DirET: case QChar::DirCS:
-      case QChar::DirNSM: case QChar::DirBN: case QChar::DirB: case QChar::DirS: case QChar::DirWS:
-      case QChar::DirON:
-        return true;
-      default:
-        return false;
-    }
-  }
-
-  // The spelling underline: a red wave along the baseline from x1 to x2,
-  // one period of it drawn once and laid side by side (stroking the curve
-  // for every word of every paint costs more than the rest of the paint).
-  void Wave(QPainter& p, qreal x1, qreal x2, qreal y) {
-    constexpr int kPeriod = 4, kHeight = 5;
-    const qreal dpr = devicePixelRatioF();
-    if (tile_.isNull() || tile_.devicePixelRatio() != dpr) {
-      tile_ = QPixmap(QSize(kPeriod, kHeight) * dpr);
-      tile_.setDevicePixelRatio(dpr);
-      tile_.fill(Qt::transparent);
-      QPainter t(&tile_);
-      t.setRenderHint(QPainter::Antialiasing);
-      t.setPen(QPen(QColor(Qt::red), 1));
-      constexpr qreal kMid = kHeight / 2.0, kAmplitude = 1.5;
-      QPainterPath path(QPointF(0, kMid));
-      path.quadTo(1, kMid - kAmplitude, 2, kMid);
-      path.quadTo(3, kMid + kAmplitude, 4, kMid);
-      t.drawPath(path);
-    }
-    p.drawTiledPixmap(QRectF(x1, y - kHeight / 2.0, x2 - x1, kHeight), tile_);
-  }
-
-  QPixmap tile_;
-  std::unordered_map<Measure, std::pair<qreal, qreal>, MeasureHash> measured_;
-  QFont measuredFont_;
-  QTextEdit* edit_;
 };
 
 // ---- one area ----
@@ -820,16 +384,16 @@ class SpellCheck : public QObject {
       int chunkEnd = pos;
       while (chunkEnd < n && !text.at(chunkEnd).isSpace()) ++chunkEnd;
       const QStringView chunk = text.Span(pos, chunkEnd);
-      if (!IsAddress(chunk)) {
+      if (!spelling::IsAddress(chunk)) {
         const int at = pos;
-        ForWords(chunk, [&](const Word& w) {
+        spelling::ForWords(chunk, [&](const Word& w) {
           const QStringView word = chunk.mid(w.start, w.end - w.start);
-          if (!LeftAlone(w, word)) {
+          if (!spelling::LeftAlone(w, word)) {
             if (at + w.end == typingAt) {
               held_ = typing;
             } else {
               ++wordsChecked;
-              if (!spelling::IsKnown(ForDictionary(word))) found.emplace_back(at + w.start, w.end - w.start);
+              if (!spelling::IsKnown(spelling::ForDictionary(word))) found.emplace_back(at + w.start, w.end - w.start);
             }
             if (sliced && Now() - sliceStart >= kSliceNs) {
               timeUp = true;
@@ -966,7 +530,7 @@ bool SpellCheckingIdle() {
 
 int64_t SpellingWordsChecked() { return wordsChecked; }
 
-int64_t SpellingBusyNs() { return busyNs; }
+int64_t SpellingBusyNs() { return spelling::BusyNs(); }
 
 void SetSpellingSliceClock(std::function<int64_t()> now) { SliceClock() = std::move(now); }
 
