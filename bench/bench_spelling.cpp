@@ -3,8 +3,10 @@
 // started again with --child), the application started offscreen on the
 // virtual clock; with checking on, the dictionary is loaded before anything
 // is timed, as it is by the time a writer pastes. The children run in pairs,
-// off then on, back to back, three pairs each; the medians are printed: the
-// machine may be shared.
+// off then on, back to back, three pairs each (five for the paragraphs); the
+// medians are printed, and for a key also the fastest child's median: Qt's
+// own cost of a key in a long paragraph comes in two modes, about a third
+// apart, from one child to the next, whether anything is checked or not.
 //
 // Figures are CPU time of the GUI thread (everything there runs on it,
 // without waiting) unless said otherwise. "Checking" is the wall time spent
@@ -268,7 +270,7 @@ int ParagraphChild(bool checking, int64_t words) {
   Paste(e, OneParagraph(words));
   UntilShown(e);
   UntilChecked();
-  const int count = getenv("KEYS") ? atoi(getenv("KEYS")) : words >= 100000 ? 40 : words >= 20000 ? 100 : 400;
+  const int count = words >= 100000 ? 40 : words >= 20000 ? 100 : 400;
   std::vector<double> checkingPerKey;
   const std::vector<double> keys = TypeInTheMiddle(e, count, &checkingPerKey);
   std::printf("%f %f %f %f %f\n", Median(keys), Quantile(keys, 0.9), Median(checkingPerKey), Max(checkingPerKey),
@@ -378,8 +380,9 @@ std::vector<double> RunChild(const char* self, const QStringList& args) {
 }
 
 // Runs the child both ways in pairs, off then on, `pairs` times; the median
-// of each figure, [0] off and [1] on.
-std::vector<double> Pairs(const char* self, QStringList args, int pairs, std::vector<double> (&medians)[2]) {
+// of each figure in medians, the least in fastest, [0] off and [1] on.
+void Pairs(const char* self, QStringList args, int pairs, std::vector<double> (&medians)[2],
+           std::vector<double> (&fastest)[2]) {
   std::vector<std::vector<double>> runs[2];
   for (int i = 0; i < pairs; ++i)
     for (int on = 0; on < 2; ++on) {
@@ -389,13 +392,14 @@ std::vector<double> Pairs(const char* self, QStringList args, int pairs, std::ve
     }
   for (int on = 0; on < 2; ++on) {
     medians[on].assign(runs[on].front().size(), 0);
+    fastest[on].assign(runs[on].front().size(), 0);
     for (size_t f = 0; f < medians[on].size(); ++f) {
       std::vector<double> v;
       for (const auto& r : runs[on]) v.push_back(r[f]);
       medians[on][f] = Median(v);
+      fastest[on][f] = *std::min_element(v.begin(), v.end());
     }
   }
-  return medians[1];
 }
 
 void Row(const char* name, double off, double on) {
@@ -430,28 +434,30 @@ int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
   std::printf("%-46s %9s   %9s   %9s\n", "", "off", "on", "on - off");
-  std::vector<double> e[2];
-  Pairs(argv[0], {"essay", essay}, 3, e);
+  std::vector<double> e[2], ef[2];
+  Pairs(argv[0], {"essay", essay}, 3, e, ef);
   std::printf("essay %s (CPU ms)\n", essay.toLocal8Bit().constData());
   const char* names[] = {"paste: shown", "paste: all checked", "open: shown", "open: all checked",
                          "key in the middle: median", "key in the middle: 90th percentile"};
   for (int i = 0; i < 6; ++i) Row(names[i], e[0][i], e[1][i]);
+  Row("key in the middle: fastest child's median", ef[0][4], ef[1][4]);
   OnOnly("checking per key: median", e[1][6]);
   OnOnly("most checking in one turn", e[1][7]);
 
   for (const char* words : {"2000", "20000", "100000"}) {
-    std::vector<double> p[2];
-    Pairs(argv[0], {"paragraph", words}, 3, p);
+    std::vector<double> p[2], pf[2];
+    Pairs(argv[0], {"paragraph", words}, 5, p, pf);
     std::printf("one paragraph of %s words (CPU ms)\n", words);
     Row("key in the middle: median", p[0][0], p[1][0]);
+    Row("key in the middle: fastest child's median", pf[0][0], pf[1][0]);
     Row("key in the middle: 90th percentile", p[0][1], p[1][1]);
     OnOnly("checking per key: median", p[1][2]);
     OnOnly("checking per key: longest", p[1][3]);
     OnOnly("most checking in one turn", p[1][4]);
   }
 
-  std::vector<double> o[2];
-  Pairs(argv[0], {"open", files, chars}, 1, o);
+  std::vector<double> o[2], of[2];
+  Pairs(argv[0], {"open", files, chars}, 1, o, of);
   std::printf("open of %s files x %s characters (wall ms)\n", files.toLocal8Bit().constData(),
               chars.toLocal8Bit().constData());
   Row("longest event-loop gap after the Open", o[0][0], o[1][0]);
@@ -460,8 +466,8 @@ int main(int argc, char** argv) {
   Row("peak added (MiB)", o[0][2] / 1024, o[1][2] / 1024);
   Row("retained added (MiB)", o[0][3] / 1024, o[1][3] / 1024);
 
-  std::vector<double> one[2];
-  Pairs(argv[0], {"one", chars}, 1, one);
+  std::vector<double> one[2], onef[2];
+  Pairs(argv[0], {"one", chars}, 1, one, onef);
   std::printf("one paragraph of %s characters (wall ms)\n", chars.toLocal8Bit().constData());
   Row("paste: longest event-loop gap after it", one[0][0], one[1][0]);
   OnOnly("paste: checking done after", one[1][1]);
