@@ -268,19 +268,23 @@ TEST_F(SpellingTest, ALongTextIsCheckedInSlicesFromTheEventLoopOnlyItsTwoEndsAtO
   EXPECT_EQ(Underlined(*area).size(), 402u);
 }
 
-TEST_F(SpellingTest, TheDictionaryIsTheWritersEnglishElseAmericanAndNoneUnderlinesNothing) {
-  QTemporaryDir dir;
-  auto write = [&](const char* name, const QByteArray& bytes) {
+// Writes a small British and a small American dictionary into the folder,
+// without the system's rule that reads a curly apostrophe as a straight one.
+void WriteTestDictionaries(const QTemporaryDir& dir) {
+  const std::pair<const char*, QByteArray> files[] = {{"en_GB.aff", "SET UTF-8\n"},
+                                                      {"en_GB.dic", "3\ncolour\nisn't\nit\n"},
+                                                      {"en_US.aff", "SET UTF-8\n"},
+                                                      {"en_US.dic", "3\ncolor\nisn't\nit\n"}};
+  for (const auto& [name, bytes] : files) {
     QFile f(dir.filePath(name));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
-  };
-  // Small dictionaries without the system's rule that reads a curly
-  // apostrophe as a straight one.
-  write("en_GB.aff", "SET UTF-8\n");
-  write("en_GB.dic", "3\ncolour\nisn't\nit\n");
-  write("en_US.aff", "SET UTF-8\n");
-  write("en_US.dic", "3\ncolor\nisn't\nit\n");
+  }
+}
+
+TEST_F(SpellingTest, TheDictionaryIsTheWritersEnglishElseAmericanAndNoneUnderlinesNothing) {
+  QTemporaryDir dir;
+  WriteTestDictionaries(dir);
   const Text text = U8("colour isn’t color it");
   fw::spelling::ReloadDictionaryForTests(false, {dir.path().toStdString()}, "en_GB");
   EXPECT_EQ(Check(text), std::vector<Text>{U"color"});
@@ -365,8 +369,9 @@ TEST_F(SpellingShownTest, AKeyChecksTheWordsItTouchesWhateverTheLengthOfItsParag
 }
 
 TEST_F(SpellingShownTest, EditsInTheMiddleOfAParagraphLeaveEveryUnderlineWhereAFreshCheckPutsIt) {
-  // Each edit is made in the middle of a long paragraph, the caret then
-  // moved away (a word being typed is not underlined yet).
+  // Each edit is made in the middle of a long paragraph (`at`, the start of
+  // a word), the caret then moved away (a word being typed is not
+  // underlined yet).
   struct Edit {
     const char* name;
     std::function<void(SpellingShownTest&, int middle)> make;
@@ -374,7 +379,7 @@ TEST_F(SpellingShownTest, EditsInTheMiddleOfAParagraphLeaveEveryUnderlineWhereAF
   const Edit edits[] = {
       {"letters typed into a word",
        [](SpellingShownTest& t, int at) {
-         t.CaretAt(at);
+         t.CaretAt(at + 1);
          QTest::keyClicks(t.e(), "zz");
        }},
       {"a blank typed into a word, splitting it",
@@ -389,12 +394,12 @@ TEST_F(SpellingShownTest, EditsInTheMiddleOfAParagraphLeaveEveryUnderlineWhereAF
        }},
       {"a word turned into a mail address",
        [](SpellingShownTest& t, int at) {
-         t.CaretAt(at);
+         t.CaretAt(at + 1);
          QTest::keyClicks(t.e(), "@");
        }},
-      {"Enter, splitting the paragraph",
+      {"Enter in a word, splitting it and the paragraph",
        [](SpellingShownTest& t, int at) {
-         t.CaretAt(at);
+         t.CaretAt(at + 1);
          QTest::keyClick(t.e(), Qt::Key_Return);
        }},
       {"two paragraphs joined again",
@@ -429,7 +434,9 @@ TEST_F(SpellingShownTest, EditsInTheMiddleOfAParagraphLeaveEveryUnderlineWhereAF
   for (const Edit& edit : edits) {
     SCOPED_TRACE(edit.name);
     Check(OneParagraph(3000));
-    const int middle = static_cast<int>(fw::Len(area->GetText())) / 2;
+    // The start of a word near the middle.
+    const QString text = fw::ToQ(area->GetText());
+    const int middle = static_cast<int>(text.indexOf(u' ', text.size() / 2)) + 1;
     edit.make(*this, middle);
     CaretAt(0);
     fw::testing::FinishSpellChecking();
@@ -555,15 +562,7 @@ QString Probe(const QStringList& args, const QProcessEnvironment& env) {
 
 TEST(SpellingDictionaryTest, TheWritersLocaleFromTheEnvironmentChoosesTheDictionary) {
   QTemporaryDir dir;
-  auto write = [&](const char* name, const QByteArray& bytes) {
-    QFile f(dir.filePath(name));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-  };
-  write("en_GB.aff", "SET UTF-8\n");
-  write("en_GB.dic", "2\ncolour\nit\n");
-  write("en_US.aff", "SET UTF-8\n");
-  write("en_US.dic", "2\ncolor\nit\n");
+  WriteTestDictionaries(dir);
   struct Case {
     const char* lang;
     const char* known;
