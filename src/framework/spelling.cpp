@@ -217,8 +217,9 @@ class SpellCheck : public QObject {
     const int removedBreaks = addedBreaks - (blockCount_ - blocksBefore);
     if (removed == added && removed > 0 && addedBreaks == removedBreaks) {
       // A style change looks like this (so does typing over a selection):
-      // checked once, later, however many come.
-      AddDirty(pos, last.position() + last.length() - 1);
+      // checked once, later, however many come. Across paragraphs, the
+      // joined end of a paragraph may have lost its underlines too.
+      AddDirty(pos, addedBreaks == 0 ? end : last.position() + last.length() - 1);
     } else {
       MoveUnderlines(first, last, pos, removed, added, removedBreaks > 0);
       // The paragraph whose end was joined to the changed one lost its

@@ -340,6 +340,7 @@ class SpellingShownTest : public SpellingTest {
   }
 
  public:
+  fw::TextArea& Area() const { return *area; }
   QTextEdit* e() const { return area->edit(); }
   void CaretAt(int pos) {
     QTextCursor c = e()->textCursor();
@@ -381,6 +382,18 @@ TEST_F(SpellingShownTest, EditsInTheMiddleOfAParagraphLeaveEveryUnderlineWhereAF
        [](SpellingShownTest& t, int at) {
          t.CaretAt(at + 1);
          QTest::keyClicks(t.e(), "zz");
+       }},
+      {"a letter typed over a selected one",
+       [](SpellingShownTest& t, int at) {
+         QTextCursor c = t.e()->textCursor();
+         c.setPosition(at + 1);
+         c.setPosition(at + 2, QTextCursor::KeepAnchor);
+         t.e()->setTextCursor(c);
+         QTest::keyClicks(t.e(), "q");
+       }},
+      {"a stretch made bold",
+       [](SpellingShownTest& t, int at) {
+         t.Area().SetBold(at - 30, 60, true);
        }},
       {"a blank typed into a word, splitting it",
        [](SpellingShownTest& t, int at) {
