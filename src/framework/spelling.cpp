@@ -112,7 +112,6 @@ class SpellCheck : public QObject {
         underlines_(new Underlines(e)),
         timer_(this),
         blockCount_(e->document()->blockCount()) {
-    setObjectName("fwSpellCheck");  // the benchmark tells its work by it
     All().push_back(this);
     timer_.setSingleShot(true);
     QObject::connect(&timer_, &QTimer::timeout, this, [this] { Slice(); });

@@ -84,7 +84,6 @@ int FirstLineBelow(const QTextLayout* l, qreal y) {
 }  // namespace
 
 Underlines::Underlines(QTextEdit* e) : QWidget(e), edit_(e) {
-  setObjectName("fwSpellingUnderlines");
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::NoFocus);
