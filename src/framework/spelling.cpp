@@ -34,6 +34,8 @@ constexpr int kLoadLatestMs = 1000;
 constexpr int64_t kSliceNs = 4'000'000;
 // The most of a paragraph's text read at a time.
 constexpr int kPiece = 4096;
+// A longer stretch without blanks holds no words to check.
+constexpr int kLongestStretch = 4096;
 
 int64_t wordsChecked = 0;
 
@@ -349,10 +351,17 @@ class SpellCheck : public QObject {
   // Checks the words of paragraph b from `from` to `to` (UTF-16 positions in
   // it): every stretch without blanks that reaches into [from, to], whole,
   // as its words depend on it (an address, a word cut or joined by the
-  // change). With `resume` the first stretch is checked from `from` only
-  // (a slice goes on where the last one stopped). A word ending at `typing`
+  // change). With `resume` the words of the first stretch that end by
+  // `from` are not checked again (a slice goes on where the last one
+  // stopped, after a word). A word ending at `typing`
   // (a document position) is held back. In a slice, it stops after the word
   // with which the slice's time is up. Returns where it ended.
+  //
+  // A stretch without blanks longer than kLongestStretch holds no word to
+  // check (a pasted table row, encoded data): nothing in it is underlined,
+  // and it is passed over a piece at a time, so that a key in it or a slice
+  // over it stays short. Every underline near it lies within that length of
+  // where it was joined, which bounds what a key clears.
   int Check(const QTextBlock& b, int from, int to, int typing, bool sliced, int64_t sliceStart, bool resume = false) {
     if (!spelling::DictionaryReady()) {
       // No dictionary: no underline.
@@ -367,27 +376,48 @@ class SpellCheck : public QObject {
     const int n = text.size();
     from = std::clamp(from, 0, n);
     to = std::clamp(to, from, n);
+    auto blank = [&](int i) { return text.at(i).isSpace(); };
+    // Back to the start of the stretch, or as far as a stretch may reach.
     int pos = from;
-    if (!resume)
-      while (pos > 0 && !text.at(pos - 1).isSpace()) --pos;
-    const int regionStart = pos;
+    const int back = std::max(0, from - kLongestStretch - 1);
+    while (pos > back && !blank(pos - 1)) --pos;
+    bool overlong = pos > 0 && !blank(pos - 1);  // inside a stretch too long to check
+    if (resume && overlong) pos = from;
+    // A slice goes on after the last word the last one checked.
+    const int regionStart = resume ? from : pos;
+    // An edit in a long stretch clears only as far as a stretch may reach.
+    const int last = sliced ? n : std::min(n, to + kLongestStretch + 1);
     const int typingAt = typing - b.position();
     Ranges found;
     bool timeUp = false;
     int reached = pos;
     for (;;) {
-      while (pos < n && text.at(pos).isSpace()) ++pos;
-      if (pos >= n || pos > to) {
-        reached = std::max(reached, pos);
+      if (overlong && pos < n && blank(pos)) overlong = false;
+      if (!overlong)
+        while (pos < n && blank(pos)) ++pos;
+      if (pos >= n || (pos > to && !overlong) || pos >= last) {
+        reached = std::max(reached, std::min(pos, last));
         break;
       }
       int chunkEnd = pos;
-      while (chunkEnd < n && !text.at(chunkEnd).isSpace()) ++chunkEnd;
+      const int limit = std::min(n, pos + kLongestStretch + 1);
+      while (chunkEnd < limit && !blank(chunkEnd)) ++chunkEnd;
+      if (overlong || chunkEnd - pos > kLongestStretch) {
+        // Passed over, a piece at a time: still inside where no blank came.
+        overlong = chunkEnd < n && !blank(chunkEnd);
+        pos = reached = chunkEnd;
+        if (sliced && Now() - sliceStart >= kSliceNs) {
+          timeUp = true;
+          break;
+        }
+        continue;
+      }
       const QStringView chunk = text.Span(pos, chunkEnd);
       if (!spelling::IsAddress(chunk)) {
         const int at = pos;
         spelling::ForWords(chunk, [&](const Word& w) {
           const QStringView word = chunk.mid(w.start, w.end - w.start);
+          if (resume && at + w.end <= from) return true;  // checked by the last slice
           if (!spelling::LeftAlone(w, word)) {
             if (at + w.end == typingAt) {
               held_ = typing;

@@ -459,6 +459,39 @@ TEST_F(SpellingShownTest, EditsInTheMiddleOfAParagraphLeaveEveryUnderlineWhereAF
   }
 }
 
+TEST_F(SpellingShownTest, AStretchWithoutBlanksTooLongForWordsIsPassedOverAndAKeyInItStaysShort) {
+  auto stretch = [](int n) {
+    Text t;
+    for (int i = 0; i < n; ++i) t += U"teh,";
+    return t;
+  };
+  // 400 and 4,000 characters hold words; 4,400 do not.
+  EXPECT_EQ(Check(stretch(100)).size(), 100u);
+  EXPECT_EQ(Check(stretch(1000)).size(), 1000u);
+  EXPECT_EQ(Check(U"wrds " + stretch(1100) + U" teh"), (std::vector<Text>{U"wrds", U"teh"}));
+
+  // Two stretches of 3,000 characters joined into one of 6,000: no word is
+  // underlined, as a fresh check finds.
+  const Text two = stretch(750) + U" " + stretch(750);
+  EXPECT_EQ(Check(two).size(), 1500u);
+  CaretAt(3001);
+  QTest::keyClick(e(), Qt::Key_Backspace);
+  CaretAt(0);
+  fw::testing::FinishSpellChecking();
+  EXPECT_TRUE(UnderlinedPlaces(*area).empty());
+  EXPECT_EQ(UnderlinedPlaces(*area), FreshlyChecked(*area));
+
+  // A key in the middle of 100,000 characters without a blank: no word is
+  // looked up, and the text is passed over a piece at a time.
+  Check(stretch(25000));
+  CaretAt(50001);
+  const int64_t before = fw::testing::SpellingWordsChecked();
+  QTest::keyClicks(e(), "ab");
+  fw::testing::FinishSpellChecking();
+  EXPECT_EQ(fw::testing::SpellingWordsChecked(), before);
+  EXPECT_TRUE(UnderlinedPlaces(*area).empty());
+}
+
 TEST_F(SpellingShownTest, ASliceEndsWhenItsTimeIsUpAndTheNextGoesOnFromThere) {
   // Each look at the slice's clock finds a millisecond gone.
   int64_t now = 0;
