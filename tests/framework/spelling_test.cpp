@@ -589,9 +589,8 @@ TEST_F(SpellingShownTest, NothingIsCheckedForAnAreaBeingDestroyed) {
   ASSERT_TRUE(Underlined(*area).empty());
   ASSERT_TRUE(e()->hasFocus());
   const int64_t before = fw::testing::SpellingWordsChecked();
-  delete win->qwindow();  // the area with it, while it has the focus
-  win.release();
-  area.release();
+  area.reset();
+  win.reset();  // the area with it, while it has the focus
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
   EXPECT_EQ(fw::testing::SpellingWordsChecked(), before);
 }
