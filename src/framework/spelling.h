@@ -15,9 +15,10 @@
 // alone: a word with a digit ("COVID-19", "1990s"), with an inner full stop
 // (abbreviations, initials and file names: "e.g.", "U.S.", "Ph.D.",
 // "data.csv"), in capitals only (acronyms: "APA", "NGO"), written without
-// Latin letters, longer than any word, the program's own name, and every
-// word of a web or mail address. An apostrophe at a word's end (the
-// possessive "students’") is not part of it.
+// Latin letters, longer than any word, the program's own name, every word
+// of a web or mail address, and every word of a stretch without blanks
+// longer than 4,096 characters (a table row, encoded data). An apostrophe at
+// a word's end (the possessive "students’") is not part of it.
 //
 // When: a change of up to a few thousand characters is checked at once, and
 // only the words it touches: every stretch without blanks that reaches into
