@@ -364,12 +364,7 @@ class SpellCheck : public QObject {
   // where it was joined, which bounds what a key clears.
   int Check(const QTextBlock& b, int from, int to, int typing, bool sliced, int64_t sliceStart, bool resume = false) {
     if (!spelling::DictionaryReady()) {
-      // No dictionary: no underline.
-      if (MisspellingsOf(b)) {
-        const QRect was = Drawn(b, 0, b.length() - 1);
-        SetMisspellings(b, {});
-        if (!was.isEmpty()) underlines_->update(was);
-      }
+      Replace(b, 0, b.length(), {});  // no dictionary: no underline
       return b.length() - 1;
     }
     ParagraphText text(b);
