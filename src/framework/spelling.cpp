@@ -2,21 +2,28 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
 #include <climits>
+#include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "framework/spell_dictionary.h"
+#include "framework/spelling_cost.h"
 #include "framework/spelling_underlines.h"
 #include "framework/spelling_words.h"
+#include "framework/text_layout_search.h"
 
 namespace fw {
 
@@ -33,14 +40,14 @@ constexpr int kLoadLatestMs = 1000;
 // Longest stretch of checking in one turn of the event loop.
 constexpr int64_t kSliceNs = 4'000'000;
 // The most of a paragraph's text read at a time.
-constexpr int kPiece = 4096;
+constexpr int kLongestRead = 4096;
 // A longer stretch without blanks holds no words to check.
 constexpr int kLongestStretch = 4096;
 
 int64_t wordsChecked = 0;
+int64_t charactersRead = 0;
 
 using spelling::Busy;
-using spelling::ForShown;
 using spelling::Misspellings;
 using spelling::MisspellingsOf;
 using spelling::Ranges;
@@ -69,31 +76,32 @@ class ParagraphText {
   explicit ParagraphText(const QTextBlock& b) : doc_(b.document()), start_(b.position()), size_(b.length() - 1) {}
   int size() const { return size_; }
   QChar at(int i) {
-    if (i < from_ || i >= from_ + piece_.size()) Read(std::max(0, i - piece / 4), i + 1);
-    return piece_.at(i - from_);
+    if (i < from_ || i >= from_ + read_.size()) Read(std::max(0, i - nextRead_ / 4), i + 1);
+    return read_.at(i - from_);
   }
   // The text from `from` to `to`; valid until the next call.
   QStringView Span(int from, int to) {
-    if (from < from_ || to > from_ + piece_.size()) Read(from, to);
-    return QStringView(piece_).mid(from - from_, to - from);
+    if (from < from_ || to > from_ + read_.size()) Read(from, to);
+    return QStringView(read_).mid(from - from_, to - from);
   }
 
  private:
   // Reads at least [from, to): a short piece first (the words around a
   // change), and longer ones as more is read (a slice).
   void Read(int from, int to) {
-    to = std::min(size_, std::max(to, from + piece));
-    piece_.resize(to - from);
-    for (int i = from; i < to; ++i) piece_[i - from] = doc_->characterAt(start_ + i);
+    to = std::min(size_, std::max(to, from + nextRead_));
+    read_.resize(to - from);
+    for (int i = from; i < to; ++i) read_[i - from] = doc_->characterAt(start_ + i);
+    charactersRead += to - from;
     from_ = from;
-    piece = std::min(2 * piece, kPiece);
+    nextRead_ = std::min(2 * nextRead_, kLongestRead);
   }
 
   const QTextDocument* doc_;
   int start_, size_;
-  QString piece_;
-  int from_ = 0;
-  int piece = 128;  // how much the next read takes
+  QString read_;       // the text read last
+  int from_ = 0;       // where it starts
+  int nextRead_ = 128;  // how much the next read takes
 };
 
 // ---- one area ----
@@ -102,6 +110,39 @@ std::vector<SpellCheck*>& All() {
   static std::vector<SpellCheck*> all;
   return all;
 }
+
+// Whether a key writes text: not the editing commands bound to keys (a
+// paste, a cut, undo and redo change the text as a whole).
+bool Writes(const QKeyEvent* k) {
+  for (const auto command : {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo})
+    if (k->matches(command)) return false;
+  return true;
+}
+
+// Characters that join the letters on either side into one word; typed
+// right after a word, the word goes on being written.
+bool Joins(QChar c) { return c == u'\'' || c == u'\u2019' || c == u'-' || c == u'\u2010'; }
+
+// A change of the text: at pos, `removed` characters went and `added` came.
+struct Change {
+  int pos, removed, added;
+};
+
+// Where x lies after a change (a position inside what was removed goes to
+// the change's start).
+int Moved(int x, const Change& c) {
+  if (x >= c.pos + c.removed) return x + c.added - c.removed;
+  return x >= c.pos ? c.pos : x;
+}
+
+// How far a check of a paragraph goes: from `from` to `to` (UTF-16
+// positions in it) at once, or in a slice, until its time is up.
+struct Pass {
+  int from = 0, to = 0;
+  bool sliced = false;
+  int64_t sliceStart = 0;
+  bool resume = false;  // a slice going on after the words the last one checked
+};
 
 }  // namespace
 
@@ -113,22 +154,27 @@ class SpellCheck : public QObject {
         doc_(e->document()),
         underlines_(new Underlines(e)),
         timer_(this),
-        blockCount_(e->document()->blockCount()) {
+        end_(e->document()),
+        blockCount_(e->document()->blockCount()),
+        characters_(e->document()->characterCount()) {
     All().push_back(this);
     timer_.setSingleShot(true);
+    end_.movePosition(QTextCursor::End);
     QObject::connect(&timer_, &QTimer::timeout, this, [this] { Slice(); });
     QObject::connect(doc_, &QTextDocument::contentsChange, this,
-                     [this](int pos, int removed, int added) { Changed(pos, removed, added); });
-    QObject::connect(e, &QTextEdit::cursorPositionChanged, this, [this] {
-      if (held_ >= 0 && edit_->textCursor().position() != held_) Release();
-    });
+                     [this](int pos, int removed, int added) { ContentsChange({pos, removed, added}); });
+    // Qt moves the document's cursors for a change of its text, never for
+    // a change of formats; the end of the document moves for every one.
+    QObject::connect(doc_, &QTextDocument::cursorPositionChanged, this, [this] { textMoved_ = true; });
+    QObject::connect(doc_, &QTextDocument::contentsChanged, this, [this] { Settle(); });
+    QObject::connect(e, &QTextEdit::cursorPositionChanged, this, [this] { CaretMoved(); });
     QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
       // Checked from the event loop: the focus also goes when the area or
       // its window is being destroyed, and then nothing is to be checked
       // (the call goes with this checker).
       if (old == edit_ && held_ >= 0)
         QTimer::singleShot(0, this, [this] {
-          if (held_ >= 0) Release();
+          if (held_ >= 0 && !edit_->hasFocus()) Release();
         });
     });
     e->installEventFilter(this);
@@ -144,7 +190,7 @@ class SpellCheck : public QObject {
   void Restart() {
     if (!doc_) return;
     dirty_.assign(1, {0, doc_->characterCount()});
-    held_ = -1;
+    held_ = heldFrom_ = heldTo_ = -1;
     resume_ = -1;
     Schedule();
   }
@@ -153,18 +199,29 @@ class SpellCheck : public QObject {
   void Finish() {
     const Busy busy;
     timer_.stop();
+    Settle();
     afterLongChange_ = false;
-    while (!dirty_.empty() && doc_) CheckDirty(dirty_.front().first, false, 0);
+    while (!dirty_.empty() && doc_) CheckDirty(dirty_.front().first, {});
   }
 
-  bool Idle() const { return dirty_.empty(); }
+  bool Idle() const { return dirty_.empty() && !pending_; }
 
   bool eventFilter(QObject* o, QEvent* e) override {
     if (o == edit_) {
-      // The writer's keys: a change they make is typing.
-      if ((e->type() == QEvent::KeyPress || e->type() == QEvent::InputMethod) && !typing_) {
-        typing_ = true;
-        QTimer::singleShot(0, this, [this] { typing_ = false; });
+      // The writer's keys, and an input method's text: a change they make
+      // is writing, until the next turn of the event loop.
+      const bool key = e->type() == QEvent::KeyPress, input = e->type() == QEvent::InputMethod;
+      if (key || input) {
+        writing_ = input || Writes(static_cast<QKeyEvent*>(e));
+        input_.reset();
+        if (input) input_ = InputMethodKey(static_cast<QInputMethodEvent*>(e), edit_->textCursor());
+        if (!writingEnds_) {
+          writingEnds_ = true;
+          QTimer::singleShot(0, this, [this] {
+            writingEnds_ = writing_ = false;
+            input_.reset();
+          });
+        }
       }
     } else if ((e->type() == QEvent::Resize || e->type() == QEvent::Move) && underlines_) {
       underlines_->Follow();  // the viewport moved or changed its size
@@ -185,98 +242,181 @@ class SpellCheck : public QObject {
   void Clear() {
     timer_.stop();
     dirty_.clear();
+    pending_.reset();
     if (!doc_) return;
     for (QTextBlock b = doc_->begin(); b.isValid(); b = b.next())
       if (MisspellingsOf(b)) b.setUserData(nullptr);
   }
 
  private:
+  // An input method's event, as it came: where the caret and the selection
+  // were, and what text it commits in place of which.
+  struct InputMethodKey {
+    InputMethodKey(const QInputMethodEvent* e, const QTextCursor& before)
+        : from(before.selectionStart()), selected(before.selectionEnd() - before.selectionStart()),
+          commit(int(e->commitString().size())), replaceFrom(e->replacementStart()),
+          replaced(e->replacementLength()) {}
+    // The change to the text it makes (Qt reports the whole paragraph as
+    // changed, as its composing text is laid out anew): the selection and
+    // the text it replaces removed, the text it commits added. Where the
+    // reported change cannot hold it, the reported one.
+    Change Real(const Change& reported) const {
+      const Change c{from + replaceFrom, selected + replaced, commit};
+      if (c.added - c.removed != reported.added - reported.removed || c.pos < reported.pos ||
+          c.pos + c.removed > reported.pos + reported.removed || c.pos + c.added > reported.pos + reported.added)
+        return reported;
+      return c;
+    }
+    int from, selected;  // the selection before it (the caret when empty)
+    int commit, replaceFrom, replaced;
+  };
+
   void Schedule() {
     if (!dirty_.empty() && !timer_.isActive() && !afterLongChange_) timer_.start(0);
   }
 
-  // The text changed at pos: `removed` characters went, `added` came.
-  void Changed(int pos, int removed, int added) {
+  // The document reported a change. One that removed as many characters
+  // as it added is a change of formats, or of the text: which one Qt tells
+  // right after it, by moving the document's cursors or not.
+  void ContentsChange(Change c) {
+    Settle();
+    characters_ = doc_ ? doc_->characterCount() : 0;
+    end_.movePosition(QTextCursor::End);
+    if (c.removed == c.added && c.removed > 0) {
+      pending_ = c;
+      textMoved_ = false;
+      end_.movePosition(QTextCursor::End);
+      // Qt settles it at once; the event loop, should nothing else.
+      QTimer::singleShot(0, this, [this] {
+        Settle();
+        Schedule();
+      });
+      return;
+    }
+    TextChanged(c);
+  }
+
+  // Settles the change of equal length reported last.
+  void Settle() {
+    if (!pending_) return;
+    const Change c = *pending_;
+    pending_.reset();
+    if (textMoved_) {
+      TextChanged(c);
+    } else {
+      StyleChanged(c);
+    }
+  }
+
+  // The text changed. A change that a key or an input method of the writer
+  // made at the caret is writing: the word at the caret is held back.
+  void TextChanged(Change c) {
     const Busy busy;
     if (!doc_) return;
+    bool writing = writing_;
+    if (input_) {
+      c = input_->Real(c);
+      input_.reset();
+    }
     const int blocksBefore = blockCount_;
     blockCount_ = doc_->blockCount();
     resume_ = -1;
     // Before a dictionary is in use there is nothing to show nor to keep
     // track of: everything is checked when it comes.
     if (!spelling::DictionaryReady() && dirty_.empty() && held_ < 0) return;
-    const int wasHeld = held_ < 0 ? -1 : Moved(held_, pos, removed, added);
-    held_ = -1;
-    for (auto& r : dirty_) r = {Moved(r.first, pos, removed, added), Moved(r.second, pos, removed, added)};
+    const int wasHeld = held_ < 0 ? -1 : Moved(held_, c);
+    held_ = heldFrom_ = heldTo_ = -1;
+    for (auto& r : dirty_) r = {Moved(r.first, c), Moved(r.second, c)};
     Merge();
-    const int end = pos + added;
-    const QTextBlock first = doc_->findBlock(pos);
+    const int end = c.pos + c.added;
+    const QTextBlock first = doc_->findBlock(c.pos);
     QTextBlock last = doc_->findBlock(end);
     if (!last.isValid()) last = doc_->lastBlock();
     if (!first.isValid()) return;
     const int addedBreaks = last.blockNumber() - first.blockNumber();
     const int removedBreaks = addedBreaks - (blockCount_ - blocksBefore);
-    if (removed == added && removed > 0 && addedBreaks == removedBreaks) {
-      // A style change looks like this (so does typing over a selection):
-      // checked once, later, however many come. Across paragraphs, the
-      // joined end of a paragraph may have lost its underlines too.
-      AddDirty(pos, addedBreaks == 0 ? end : last.position() + last.length() - 1);
+    MoveUnderlines(first, last, c, removedBreaks > 0);
+    // The paragraph whose end was joined to the changed one lost its
+    // underlines (Qt drops its user data): that end is checked again.
+    if (removedBreaks > 0) AddDirty(end, last.position() + last.length() - 1);
+    if (c.added > kAtOnceChars) {
+      // A long text came (a paste, an opened file, a result page): it is
+      // shown first and checked in slices once the area has been painted.
+      // The words at its two ends are checked now: the underlines next to
+      // them moved with the text, and a word may have been cut or joined.
+      AddDirty(c.pos, end);
+      CheckAround(c.pos);
+      CheckAround(end);
+      afterLongChange_ = edit_->isVisible();
+      if (afterLongChange_) timer_.start(kAfterLongChangeMs);
     } else {
-      MoveUnderlines(first, last, pos, removed, added, removedBreaks > 0);
-      // The paragraph whose end was joined to the changed one lost its
-      // underlines (Qt drops its user data): that end is checked again.
-      if (removedBreaks > 0) AddDirty(end, last.position() + last.length() - 1);
-      if (added > kAtOnceChars) {
-        // A long text came (a paste, an opened file, a result page): it is
-        // shown first and checked in slices once the area has been painted.
-        // The words at its two ends are checked now: the underlines next to
-        // them moved with the text, and a word may have been cut or joined.
-        AddDirty(pos, end);
-        CheckAround(first, pos, -1);
-        CheckAround(last, end, -1);
-        afterLongChange_ = edit_->isVisible();
-        if (afterLongChange_) timer_.start(kAfterLongChangeMs);
-      } else {
-        // The writer typing: a key's change that ends at the caret. Only
-        // the words it touches are checked, in every paragraph it reaches.
-        const QTextCursor caret = edit_->textCursor();
-        const int typing = typing_ && !caret.hasSelection() && caret.position() == end ? end : -1;
-        for (QTextBlock b = first; b.isValid(); b = b.next()) {
-          const int from = b == first ? pos - b.position() : 0;
-          const int to = b == last ? end - b.position() : b.length() - 1;
-          Check(b, from, to, typing, false, 0);
-          if (b == last) break;
-        }
+      // Only the words the change touches are checked, in every paragraph
+      // it reaches; the word the writer is writing is not.
+      const QTextCursor caret = edit_->textCursor();
+      if (writing && !caret.hasSelection() && caret.position() >= c.pos && caret.position() <= end)
+        held_ = caret.position();
+      for (QTextBlock b = first; b.isValid(); b = b.next()) {
+        Pass pass;
+        pass.from = b == first ? c.pos - b.position() : 0;
+        pass.to = b == last ? end - b.position() : b.length() - 1;
+        Check(b, pass);
+        if (b == last) break;
       }
+      if (heldFrom_ < 0) held_ = -1;  // no word at the caret
     }
-    if (wasHeld >= 0 && wasHeld != held_) AddDirty(wasHeld, wasHeld);
+    // The word held before is finished where the writer went on elsewhere.
+    if (wasHeld >= 0 && (wasHeld < c.pos || wasHeld > end) && !(heldFrom_ <= wasHeld && wasHeld <= heldTo_))
+      CheckAround(wasHeld);
     Schedule();
   }
 
-  // Moves the paragraph's underlines with a change at pos that removed
-  // `removed` characters and added `added`: those before it stay, those
-  // after it move with the text, into the paragraph where the change ends
-  // when it added paragraph breaks; those it touched go (the words there
-  // are checked again). When it removed paragraph breaks, everything after
-  // pos was removed from this paragraph. Qt repaints the text that moved,
-  // and the underlines over it with it.
-  void MoveUnderlines(QTextBlock first, QTextBlock last, int pos, int removed, int added, bool removedBreaks) {
+  // The formats of the text from c.pos changed, not its text: checked once,
+  // later, however many come. An input method's composing text is laid out
+  // so: the word it is written into is held back.
+  void StyleChanged(const Change& c) {
+    if (input_) {
+      input_.reset();
+      const int caret = edit_->textCursor().position();
+      TextChanged({caret, 0, 0});
+      return;
+    }
+    AddDirty(c.pos, c.pos + c.added);
+    Schedule();
+  }
+
+  // The caret moved: the word held back is finished when it left it. While
+  // a change of the text is under way (Qt moves the caret before it reports
+  // a change), the change settles that.
+  void CaretMoved() {
+    if (held_ < 0 || pending_ || !doc_ || doc_->characterCount() != characters_) return;
+    const QTextCursor caret = edit_->textCursor();
+    if (caret.hasSelection() || caret.position() < heldFrom_ || caret.position() > heldTo_) Release();
+  }
+
+  // Moves the paragraph's underlines with a change: those before it stay,
+  // those after it move with the text, into the paragraph where the change
+  // ends when it added paragraph breaks; those it touched go (the words
+  // there are checked again). When it removed paragraph breaks, everything
+  // after its start was removed from this paragraph. Qt repaints the text
+  // that moved, and the underlines over it with it.
+  void MoveUnderlines(QTextBlock first, QTextBlock last, const Change& c, bool removedBreaks) {
     Misspellings* m = MisspellingsOf(first);
     if (!m) return;
-    const int at = pos - first.position();
-    const int endInLast = pos + added - last.position();
+    const int at = c.pos - first.position();
+    const int endInLast = c.pos + c.added - last.position();
     Ranges& ranges = m->ranges;
-    // The first underline reaching past pos, the first after the removed
-    // text (none when paragraph breaks went: the rest of the paragraph went).
+    // The first underline reaching past the change's start, the first after
+    // the removed text (none when paragraph breaks went: the rest of the
+    // paragraph went).
     const auto touched = std::lower_bound(ranges.begin(), ranges.end(), at,
                                           [](const std::pair<int, int>& w, int p) { return w.first + w.second <= p; });
     auto kept = touched;
     if (removedBreaks) {
       kept = ranges.end();
     } else {
-      while (kept != ranges.end() && kept->first < at + removed) ++kept;
+      while (kept != ranges.end() && kept->first < at + c.removed) ++kept;
     }
-    for (auto r = kept; r != ranges.end(); ++r) r->first += endInLast - at - removed;
+    for (auto r = kept; r != ranges.end(); ++r) r->first += endInLast - at - c.removed;
     if (first == last) {
       ranges.erase(touched, kept);
       if (ranges.empty()) SetMisspellings(first, {});
@@ -289,24 +429,33 @@ class SpellCheck : public QObject {
     }
   }
 
-  // The caret left a word held back while typed: it is checked now.
+  // The word held back is finished: it is checked now.
   void Release() {
     const Busy busy;
     const int at = held_;
-    held_ = -1;
-    if (doc_) CheckAround(doc_->findBlock(at), at, -1);
+    held_ = heldFrom_ = heldTo_ = -1;
+    if (doc_) CheckAround(at);
   }
 
-  void CheckAround(const QTextBlock& b, int pos, int typing) {
-    if (b.isValid()) Check(b, pos - b.position(), pos - b.position(), typing, false, 0);
+  // Checks the stretch without blanks at document position pos (a change
+  // that ends the document is reported with its last paragraph's end).
+  void CheckAround(int pos) {
+    const QTextBlock b = doc_->findBlock(std::min(pos, doc_->characterCount() - 1));
+    if (!b.isValid()) return;
+    Pass pass;
+    pass.from = pass.to = pos - b.position();
+    Check(b, pass);
   }
 
   // One slice of checking, the visible paragraphs first.
   void Slice() {
     const Busy busy;
+    Settle();
     afterLongChange_ = false;
     if (!doc_) return;
-    const int64_t start = Now();
+    Pass pass;
+    pass.sliced = true;
+    pass.sliceStart = Now();
     int from = -1, to = -1;
     if (edit_->isVisible()) {
       const qreal top = edit_->verticalScrollBar()->value();
@@ -316,7 +465,7 @@ class SpellCheck : public QObject {
       });
     }
     while (!dirty_.empty()) {
-      if (CheckDirty(NextDirty(from, to), true, start)) break;
+      if (CheckDirty(NextDirty(from, to), pass)) break;
     }
     Schedule();
   }
@@ -324,7 +473,7 @@ class SpellCheck : public QObject {
   // Checks what is to be checked from pos to the end of its stretch of
   // positions to check or of its paragraph, whichever comes first; in a
   // slice, only until the slice's time is up. Whether it is up.
-  bool CheckDirty(int pos, bool sliced, int64_t sliceStart) {
+  bool CheckDirty(int pos, Pass pass) {
     const QTextBlock b = doc_->findBlock(pos);
     if (!b.isValid()) {
       Done(pos, INT_MAX);
@@ -334,11 +483,12 @@ class SpellCheck : public QObject {
     int dirtyEnd = pos;
     for (const auto& r : dirty_)
       if (r.first <= pos && pos <= r.second) dirtyEnd = r.second;
-    const bool resume = pos == resume_;
+    pass.resume = pos == resume_;
     resume_ = -1;
-    const int from = pos - b.position();
-    const int reached = Check(b, from, std::min(dirtyEnd, blockEnd) - b.position(), -1, sliced, sliceStart, resume);
-    const bool timeUp = sliced && Now() - sliceStart >= kSliceNs;
+    pass.from = pos - b.position();
+    pass.to = std::min(dirtyEnd, blockEnd) - b.position();
+    const int reached = Check(b, pass);
+    const bool timeUp = pass.sliced && Now() - pass.sliceStart >= kSliceNs;
     if (reached >= b.length() - 1) {
       Done(pos, blockEnd);
     } else {
@@ -348,93 +498,107 @@ class SpellCheck : public QObject {
     return timeUp;
   }
 
-  // Checks the words of paragraph b from `from` to `to` (UTF-16 positions in
-  // it): every stretch without blanks that reaches into [from, to], whole,
-  // as its words depend on it (an address, a word cut or joined by the
-  // change). With `resume` the words of the first stretch that end by
-  // `from` are not checked again (a slice goes on where the last one
-  // stopped, after a word). A word ending at `typing`
-  // (a document position) is held back. In a slice, it stops after the word
-  // with which the slice's time is up. Returns where it ended.
-  //
-  // A stretch without blanks longer than kLongestStretch holds no word to
-  // check (a pasted table row, encoded data): nothing in it is underlined,
-  // and it is passed over a piece at a time, so that a key in it or a slice
-  // over it stays short. Every underline near it lies within that length of
-  // where it was joined, which bounds what a key clears.
-  int Check(const QTextBlock& b, int from, int to, int typing, bool sliced, int64_t sliceStart, bool resume = false) {
+  // Checks the words of paragraph b that the pass covers: every stretch
+  // without blanks that reaches into [from, to], whole, as its words depend
+  // on it (an address, a word cut or joined by the change), and puts their
+  // underlines in place of those there. Returns where it ended (in a slice,
+  // after the word with which the slice's time was up).
+  int Check(const QTextBlock& b, const Pass& pass) {
     if (!spelling::DictionaryReady()) {
       Replace(b, 0, b.length(), {});  // no dictionary: no underline
       return b.length() - 1;
     }
     ParagraphText text(b);
     const int n = text.size();
-    from = std::clamp(from, 0, n);
-    to = std::clamp(to, from, n);
-    auto blank = [&](int i) { return text.at(i).isSpace(); };
+    const int from = std::clamp(pass.from, 0, n), to = std::clamp(pass.to, from, n);
     // Back to the start of the stretch, or as far as a stretch may reach.
     int pos = from;
-    const int back = std::max(0, from - kLongestStretch - 1);
-    while (pos > back && !blank(pos - 1)) --pos;
-    bool overlong = pos > 0 && !blank(pos - 1);  // inside a stretch too long to check
-    if (resume && overlong) pos = from;
+    bool overlong = StretchStart(text, &pos);
+    if (pass.resume && overlong) pos = from;
     // A slice goes on after the last word the last one checked.
-    const int regionStart = resume ? from : pos;
+    const int regionStart = pass.resume ? from : pos;
     // An edit in a long stretch clears only as far as a stretch may reach.
-    const int last = sliced ? n : std::min(n, to + kLongestStretch + 1);
-    const int typingAt = typing - b.position();
+    const int last = pass.sliced ? n : std::min(n, to + kLongestStretch + 1);
     Ranges found;
-    bool timeUp = false;
     int reached = pos;
     for (;;) {
-      if (overlong && pos < n && blank(pos)) overlong = false;
+      if (overlong && pos < n && text.at(pos).isSpace()) overlong = false;
       if (!overlong)
-        while (pos < n && blank(pos)) ++pos;
+        while (pos < n && text.at(pos).isSpace()) ++pos;
       if (pos >= n || (pos > to && !overlong) || pos >= last) {
         reached = std::max(reached, std::min(pos, last));
         break;
       }
-      int chunkEnd = pos;
+      int stretchEnd = pos;
       const int limit = std::min(n, pos + kLongestStretch + 1);
-      while (chunkEnd < limit && !blank(chunkEnd)) ++chunkEnd;
-      if (overlong || chunkEnd - pos > kLongestStretch) {
+      while (stretchEnd < limit && !text.at(stretchEnd).isSpace()) ++stretchEnd;
+      if (overlong || stretchEnd - pos > kLongestStretch) {
         // Passed over, a piece at a time: still inside where no blank came.
-        overlong = chunkEnd < n && !blank(chunkEnd);
-        pos = reached = chunkEnd;
-        if (sliced && Now() - sliceStart >= kSliceNs) {
-          timeUp = true;
-          break;
-        }
+        overlong = stretchEnd < n && !text.at(stretchEnd).isSpace();
+        pos = reached = stretchEnd;
+        if (TimeUp(pass)) break;
         continue;
       }
-      const QStringView chunk = text.Span(pos, chunkEnd);
-      if (!spelling::IsAddress(chunk)) {
-        const int at = pos;
-        spelling::ForWords(chunk, [&](const Word& w) {
-          const QStringView word = chunk.mid(w.start, w.end - w.start);
-          if (resume && at + w.end <= from) return true;  // checked by the last slice
-          if (!spelling::LeftAlone(w, word)) {
-            if (at + w.end == typingAt) {
-              held_ = typing;
-            } else {
-              ++wordsChecked;
-              if (!spelling::IsKnown(spelling::ForDictionary(word))) found.emplace_back(at + w.start, w.end - w.start);
-            }
-            if (sliced && Now() - sliceStart >= kSliceNs) {
-              timeUp = true;
-              reached = at + w.end;
-              return false;
-            }
-          }
-          return true;
-        });
+      const int skip = pass.resume ? from - pos : 0;
+      const int stopped = CheckStretch(b.position(), pos, text.Span(pos, stretchEnd), skip, pass, found);
+      if (stopped >= 0) {
+        reached = pos + stopped;
+        break;
       }
-      if (timeUp) break;
-      pos = reached = chunkEnd;
+      pos = reached = stretchEnd;
     }
     Replace(b, regionStart, reached, std::move(found));
     return reached;
   }
+
+  // Moves pos back to the start of its stretch without blanks, or as far as
+  // a stretch may reach; whether it stopped inside one too long to check.
+  static bool StretchStart(ParagraphText& text, int* pos) {
+    const int back = std::max(0, *pos - kLongestStretch - 1);
+    while (*pos > back && !text.at(*pos - 1).isSpace()) --*pos;
+    return *pos > 0 && !text.at(*pos - 1).isSpace();
+  }
+
+  // Checks the words of one stretch without blanks that starts at `pos` in
+  // the paragraph at document position `paragraph`, but for those that end
+  // within its first `skip` characters (the last slice checked them) and
+  // the word held back; adds the misspelled ones to `found`. In a slice,
+  // stops after the word with which its time is up: where, else -1.
+  int CheckStretch(int paragraph, int pos, QStringView stretch, int skip, const Pass& pass, Ranges& found) {
+    if (spelling::IsAddress(stretch)) return -1;
+    const int at = paragraph + pos;
+    int stopped = -1;
+    spelling::ForWords(stretch, [&](const Word& w) {
+      if (w.end <= skip) return true;  // checked by the last slice
+      const QStringView word = stretch.mid(w.start, w.end - w.start);
+      if (spelling::LeftAlone(w, word)) return true;
+      if (Holds(at + w.start, at + w.end, w.end < stretch.size() ? stretch.at(w.end) : QChar())) {
+        heldFrom_ = at + w.start;
+        heldTo_ = std::max(at + w.end, held_);
+      } else {
+        ++wordsChecked;
+        if (!spelling::IsKnown(spelling::ForDictionary(word))) found.emplace_back(pos + w.start, w.end - w.start);
+      }
+      if (TimeUp(pass)) {
+        stopped = w.end;
+        return false;
+      }
+      return true;
+    });
+    return stopped;
+  }
+
+  // Whether the word from `start` to `end` (document positions), followed
+  // by `next`, is the one being written: the caret stands inside it or at
+  // its end, or right after a mark typed after it that may join it to the
+  // next letter ("isn'"). A caret at a word's start stands before it: the
+  // blank or the key before it finished the word in front.
+  bool Holds(int start, int end, QChar next) const {
+    if (held_ < 0) return false;
+    return (start < held_ && held_ <= end) || (held_ == end + 1 && Joins(next));
+  }
+
+  static bool TimeUp(const Pass& pass) { return pass.sliced && Now() - pass.sliceStart >= kSliceNs; }
 
   // The paragraph's underlines from `from` to `to` are `found` now.
   void Replace(const QTextBlock& b, int from, int to, Ranges found) {
@@ -464,11 +628,6 @@ class SpellCheck : public QObject {
   }
 
   // ---- what is still to check: closed ranges of positions, sorted, apart ----
-
-  static int Moved(int x, int pos, int removed, int added) {
-    if (x >= pos + removed) return x + added - removed;
-    return x >= pos ? pos : x;
-  }
 
   void Merge() {
     std::sort(dirty_.begin(), dirty_.end());
@@ -511,12 +670,19 @@ class SpellCheck : public QObject {
   QPointer<QTextDocument> doc_;
   QPointer<Underlines> underlines_;
   QTimer timer_;
+  QTextCursor end_;  // at the document's end: moved by every change of the text
   std::vector<std::pair<int, int>> dirty_;
-  int blockCount_;                // the document's paragraphs at the last change
-  int held_ = -1;                 // where the word held back while typed ends
-  int resume_ = -1;               // where the last slice stopped within a stretch
-  bool typing_ = false;           // a key of the writer is being handled
-  bool afterLongChange_ = false;  // checking waits for the area's next paint
+  int blockCount_;                        // the document's paragraphs at the last change
+  int characters_;                        // its characters at the last change
+  std::optional<Change> pending_;         // a change of equal length, text or formats
+  bool textMoved_ = false;                // Qt moved a cursor since it was reported
+  int held_ = -1;                         // the caret in the word held back while written
+  int heldFrom_ = -1, heldTo_ = -1;       // where that word starts, and ends or the caret is
+  int resume_ = -1;                       // where the last slice stopped within a stretch
+  bool writing_ = false;                  // a key of the writer is being handled
+  bool writingEnds_ = false;              // the next turn of the event loop ends it
+  std::optional<InputMethodKey> input_;   // an input method's event being handled
+  bool afterLongChange_ = false;          // checking waits for the area's next paint
 };
 
 SpellCheck* StartSpellChecking(QTextEdit* edit) {
@@ -554,6 +720,8 @@ bool SpellCheckingIdle() {
 }
 
 int64_t SpellingWordsChecked() { return wordsChecked; }
+
+int64_t SpellingCharactersRead() { return charactersRead; }
 
 int64_t SpellingBusyNs() { return spelling::BusyNs(); }
 

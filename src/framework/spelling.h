@@ -61,6 +61,8 @@ void FinishSpellChecking();
 bool SpellCheckingIdle();
 // How many words have been looked up in the dictionary, in every area.
 int64_t SpellingWordsChecked();
+// How many characters checking has read from the documents, in every area.
+int64_t SpellingCharactersRead();
 // Wall time spent checking and drawing underlines so far, in nanoseconds
 // (benchmarks).
 int64_t SpellingBusyNs();

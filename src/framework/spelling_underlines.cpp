@@ -1,5 +1,8 @@
 #include "framework/spelling_underlines.h"
 
+#include "framework/spelling_cost.h"
+#include "framework/text_layout_search.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -11,12 +14,12 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <climits>
 
 namespace fw::spelling {
 
 Misspellings* MisspellingsOf(const QTextBlock& b) { return dynamic_cast<Misspellings*>(b.userData()); }
 
-// Gives the paragraph these ranges; none takes them away.
 void SetMisspellings(QTextBlock b, Ranges r) {
   if (Misspellings* m = MisspellingsOf(b); m && !r.empty()) {
     m->ranges = std::move(r);
@@ -25,63 +28,6 @@ void SetMisspellings(QTextBlock b, Ranges r) {
   }
 }
 
-
-int64_t& BusyNs() {
-  static int64_t ns = 0;
-  return ns;
-}
-
-QTextBlock FirstBelow(const QTextDocument* d, qreal y) {
-  auto above = [&](int n) {
-    const QTextLayout* l = d->findBlockByNumber(n).layout();
-    if (l->lineCount() == 0) return false;
-    const QTextLine last = l->lineAt(l->lineCount() - 1);
-    return l->position().y() + last.y() + last.height() < y;
-  };
-  int lo = 0, hi = d->blockCount();
-  while (lo < hi) {
-    const int mid = lo + (hi - lo) / 2;
-    if (above(mid)) {
-      lo = mid + 1;
-    } else {
-      hi = mid;
-    }
-  }
-  return d->findBlockByNumber(lo);
-}
-
-int LineOf(const QTextLayout* l, int pos) {
-  int lo = 0, hi = l->lineCount() - 1;
-  while (lo < hi) {
-    const int mid = lo + (hi - lo + 1) / 2;
-    if (l->lineAt(mid).textStart() <= pos) {
-      lo = mid;
-    } else {
-      hi = mid - 1;
-    }
-  }
-  return lo;
-}
-
-namespace {
-
-// The first line of a laid-out paragraph whose bottom lies below y (in the
-// paragraph's coordinates).
-int FirstLineBelow(const QTextLayout* l, qreal y) {
-  int lo = 0, hi = l->lineCount() - 1;
-  while (lo < hi) {
-    const int mid = lo + (hi - lo) / 2;
-    const QTextLine line = l->lineAt(mid);
-    if (line.y() + line.height() < y) {
-      lo = mid + 1;
-    } else {
-      hi = mid;
-    }
-  }
-  return lo;
-}
-
-}  // namespace
 
 Underlines::Underlines(QTextEdit* e) : QWidget(e), edit_(e) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -93,9 +39,38 @@ Underlines::Underlines(QTextEdit* e) : QWidget(e), edit_(e) {
 }
 void Underlines::Follow() { setGeometry(edit_->viewport()->geometry()); }
 
+// A paragraph's text as its layout holds it: an input method's composing
+// text, shown but not part of the document yet, lies inside it, and the
+// text after it is laid out that much further on.
+class LayoutText {
+ public:
+  explicit LayoutText(const QTextBlock& b)
+      : d_(b.document()), start_(b.position()), composing_(b.layout()->preeditAreaText()),
+        at_(composing_.isEmpty() ? INT_MAX : b.layout()->preeditAreaPosition()) {}
+  // Where a position of the paragraph's text lies in the layout's; a word's
+  // end right before the composing text stays before it.
+  int Start(int pos) const { return pos >= at_ ? pos + int(composing_.size()) : pos; }
+  int End(int pos) const { return pos > at_ ? pos + int(composing_.size()) : pos; }
+  // The layout's character at i.
+  QChar at(int i) const {
+    if (i < at_) return d_->characterAt(start_ + i);
+    if (i < at_ + composing_.size()) return composing_.at(i - at_);
+    return d_->characterAt(start_ + i - int(composing_.size()));
+  }
+
+ private:
+  const QTextDocument* d_;
+  int start_;
+  QString composing_;
+  int at_;
+};
+
 QRect Underlines::Lines(const QTextBlock& b, int from, int to) const {
   const QTextLayout* l = b.layout();
   if (l->lineCount() == 0) return {};
+  const LayoutText text(b);
+  from = text.Start(from);
+  to = std::max(from, text.End(to));
   const QTextLine first = l->lineAt(LineOf(l, from)), last = l->lineAt(LineOf(l, std::max(from, to - 1)));
   const qreal top = Offset().y() + l->position().y();
   return QRect(0, static_cast<int>(top + first.y()), width(),
@@ -115,20 +90,22 @@ void Underlines::paintEvent(QPaintEvent* ev) {
     if (!m) return;
     const Ranges& words = m->ranges;
     const QTextLayout* l = b.layout();
+    const LayoutText text(b);
     const QPointF at = l->position() + offset;
     // Only the lines in the painted area, and the words on them.
     const int firstLine = FirstLineBelow(l, area.top() - l->position().y());
     const QTextLine top = l->lineAt(firstLine);
-    auto word = std::lower_bound(words.begin(), words.end(), top.textStart(),
-                                 [](const std::pair<int, int>& w, int pos) { return w.first + w.second <= pos; });
+    auto word = std::lower_bound(words.begin(), words.end(), top.textStart(), [&](const std::pair<int, int>& w, int pos) {
+      return text.End(w.first + w.second) <= pos;
+    });
     for (; word != words.end(); ++word) {
-      const auto [start, length] = *word;
+      const int start = text.Start(word->first), end = text.End(word->first + word->second);
       for (int i = std::max(firstLine, LineOf(l, start)); i < l->lineCount(); ++i) {
         const QTextLine line = l->lineAt(i);
-        if (line.textStart() >= start + length) break;
+        if (line.textStart() >= end) break;
         const qreal y = at.y() + line.y() + line.ascent() + std::max<qreal>(1.5, line.descent() / 2);
         if (y - 4 > ev->rect().bottom()) return;  // below the painted area: so are the words after it
-        WaveUnder(p, b, line, start, length, oneFont, at.x(), y);
+        WaveUnder(p, b, text, line, start, end - start, oneFont, at.x(), y);
       }
     }
   });
@@ -150,8 +127,8 @@ std::optional<QFont> Underlines::OneFont(const QTextDocument* d) {
   return format ? format->font().resolve(d->defaultFont()) : d->defaultFont();
 }
 
-void Underlines::WaveUnder(QPainter& p, const QTextBlock& b, const QTextLine& line, int start, int length,
-                           const std::optional<QFont>& oneFont, qreal x, qreal y) {
+void Underlines::WaveUnder(QPainter& p, const QTextBlock& b, const LayoutText& text, const QTextLine& line, int start,
+                           int length, const std::optional<QFont>& oneFont, qreal x, qreal y) {
   const int from = std::max(start, line.textStart());
   const int to = std::min(start + length, line.textStart() + line.textLength());
   if (from >= to) return;
@@ -159,19 +136,18 @@ void Underlines::WaveUnder(QPainter& p, const QTextBlock& b, const QTextLine& li
       (b.blockFormat().alignment() & Qt::AlignHorizontal_Mask) <= Qt::AlignLeft) {
     // The line up to the end of the word: whether it is left to right
     // only, and a fingerprint of it to find it measured.
-    const QTextDocument* d = b.document();
-    const int lineStart = b.position() + line.textStart(), n = b.position() + to - lineStart;
+    const int lineStart = line.textStart(), n = to - lineStart;
     uint64_t fingerprint = 14695981039346656037ull;  // FNV-1a
     bool plain = true, tab = false;
     for (int i = 0; i < n && plain; ++i) {
-      const QChar ch = d->characterAt(lineStart + i);
+      const QChar ch = text.at(lineStart + i);
       fingerprint = (fingerprint ^ ch.unicode()) * 1099511628211ull;
       plain = LeftToRight(ch);
       tab = tab || ch == u'\t';
     }
     if (plain) {
       if (oneFont && !tab) {
-        const auto [left, right] = Measured(*oneFont, {fingerprint, n, from - line.textStart()}, d, lineStart);
+        const auto [left, right] = Measured(*oneFont, {fingerprint, n, from - line.textStart()}, b.document(), text, lineStart);
         Wave(p, x + line.x() + left, x + line.x() + right, y);
       } else {
         Wave(p, x + line.cursorToX(from), x + line.cursorToX(to), y);
@@ -193,14 +169,14 @@ void Underlines::WaveUnder(QPainter& p, const QTextBlock& b, const QTextLine& li
 }
 
 std::pair<qreal, qreal> Underlines::Measured(const QFont& font, const Measure& m, const QTextDocument* d,
-                                             int lineStart) {
+                                             const LayoutText& layoutText, int lineStart) {
   if (font != measuredFont_ || measured_.size() > 4096) {
     measured_.clear();
     measuredFont_ = font;
   }
   if (const auto it = measured_.find(m); it != measured_.end()) return it->second;
   QString text(m.length, Qt::Uninitialized);
-  for (int i = 0; i < m.length; ++i) text[i] = d->characterAt(lineStart + i);
+  for (int i = 0; i < m.length; ++i) text[i] = layoutText.at(lineStart + i);
   QPaintDevice* device = d->documentLayout()->paintDevice();
   const QFontMetricsF metrics = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
   const qreal left = metrics.horizontalAdvance(text.left(m.from));

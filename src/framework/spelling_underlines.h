@@ -3,7 +3,6 @@
 // a text area's viewport that paints their underlines.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QFont>
 #include <QPixmap>
 #include <QTextBlock>
@@ -22,6 +21,8 @@ class QTextEdit;
 
 namespace fw::spelling {
 
+class LayoutText;
+
 // Misspelled words of a paragraph: start and length in UTF-16 units, in
 // order.
 using Ranges = std::vector<std::pair<int, int>>;
@@ -39,49 +40,6 @@ Misspellings* MisspellingsOf(const QTextBlock& b);
 
 // Gives the paragraph these ranges; none takes them away.
 void SetMisspellings(QTextBlock b, Ranges r);
-// Wall time spent checking and drawing underlines, in nanoseconds.
-int64_t& BusyNs();
-
-// Adds the time from here to the end of the scope to BusyNs(), once however
-// deep such scopes nest.
-class Busy {
- public:
-  Busy() : outer_(depth_++ == 0) {
-    if (outer_) t_.start();
-  }
-  ~Busy() {
-    --depth_;
-    if (outer_) BusyNs() += t_.nsecsElapsed();
-  }
-  Busy(const Busy&) = delete;
-  Busy& operator=(const Busy&) = delete;
-
- private:
-  static inline int depth_ = 0;
-  bool outer_;
-  QElapsedTimer t_;
-};
-
-// The first paragraph whose bottom lies below y (document coordinates), by
-// a binary search over the paragraphs Qt has laid out (it lays a text out
-// from its start); Qt's own hit test walks the document from its start. An
-// invalid block, or one not laid out, when none is known.
-QTextBlock FirstBelow(const QTextDocument* d, qreal y);
-
-// Calls fn for every laid-out paragraph that reaches into [top, bottom]
-// (document coordinates). A paragraph's place is taken from its lines: the
-// layout's own rectangle of a paragraph walks all its lines.
-template <typename Fn>
-void ForShown(const QTextDocument* d, qreal top, qreal bottom, Fn fn) {
-  for (QTextBlock b = FirstBelow(d, top); b.isValid() && b.layout()->lineCount() > 0; b = b.next()) {
-    if (b.layout()->position().y() > bottom) break;
-    fn(b);
-  }
-}
-
-// The line of a laid-out paragraph that holds position pos (UTF-16, in the
-// paragraph), by a binary search: a long paragraph has many lines.
-int LineOf(const QTextLayout* l, int pos);
 
 // Draws the underlines over the text area's viewport: a transparent widget
 // in front of it that takes no input. Painting over the text, rather than
@@ -126,13 +84,14 @@ class Underlines : public QWidget {
   // text may come out in either order on the screen, and where two runs of
   // opposite direction meet a position has two places: its glyphs tell
   // where it is. A line of left-to-right text only (most lines) is measured
-  // by its characters.
-  void WaveUnder(QPainter& p, const QTextBlock& b, const QTextLine& line, int start, int length,
-                 const std::optional<QFont>& oneFont, qreal x, qreal y);
+  // by its characters. start and length: in the layout's text.
+  void WaveUnder(QPainter& p, const QTextBlock& b, const LayoutText& text, const QTextLine& line, int start,
+                 int length, const std::optional<QFont>& oneFont, qreal x, qreal y);
   // Where the word lies, left and right, from the start of its line in the
   // font. Kept for the next paints: a key changes one line, and every other
   // line shown keeps its text.
-  std::pair<qreal, qreal> Measured(const QFont& font, const Measure& m, const QTextDocument* d, int lineStart);
+  std::pair<qreal, qreal> Measured(const QFont& font, const Measure& m, const QTextDocument* d,
+                                   const LayoutText& text, int lineStart);
   // Whether a character is laid out left to right in a left-to-right
   // paragraph whatever its neighbours: no right-to-left character and no
   // direction mark.

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QImage>
 #include <QMainWindow>
 #include <QMimeData>
@@ -22,6 +23,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -203,12 +205,13 @@ TEST_F(SpellingTest, ATypedWordIsUnderlinedOnceTypedAndLosesItWhenMended) {
   EXPECT_TRUE(Underlined(*area).empty()) << "underlined while being typed";
   QTest::keyClicks(e, " it");
   EXPECT_EQ(Underlined(*area), std::vector<Text>{U"recieve"});
-  // Mended in place: "rec|ieve", Delete, Right, "i": "receive".
+  // Mended in place: "rec|ieve", Delete, Right, "i": "receive". The word
+  // being mended loses its wave at once and gets none while it is written.
   QTextCursor c = e->textCursor();
   c.setPosition(5);
   e->setTextCursor(c);
   QTest::keyClick(e, Qt::Key_Delete);
-  EXPECT_EQ(Underlined(*area), std::vector<Text>{U"receve"});
+  EXPECT_TRUE(Underlined(*area).empty());
   QTest::keyClick(e, Qt::Key_Right);
   QTest::keyClick(e, Qt::Key_I);
   EXPECT_EQ(area->GetText(), Text(U"I receive it"));
@@ -347,7 +350,178 @@ class SpellingShownTest : public SpellingTest {
     c.setPosition(pos);
     e()->setTextCursor(c);
   }
+  // From the caret to a line's start, where a blank is typed in front of
+  // the word there and the caret put before it.
+  void BetweenTwoBlanks() {
+    QTest::keyClick(e(), Qt::Key_Home);
+    QTest::keyClick(e(), Qt::Key_Space);
+    QTest::keyClick(e(), Qt::Key_Left);
+  }
 };
+
+// The event loop turned a few times, as it does between two keys.
+void Turns() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+// An input method's events: composing text shown at the caret, and text
+// committed in its place.
+void Compose(QTextEdit* e, const QString& text) {
+  QInputMethodEvent ev(text, {});
+  QApplication::sendEvent(e, &ev);
+}
+void Commit(QTextEdit* e, const QString& text) {
+  QInputMethodEvent ev;
+  ev.setCommitString(text);
+  QApplication::sendEvent(e, &ev);
+}
+
+// Keys typed one by one, the event loop turning after each.
+void Type(QTextEdit* e, const char* keys) {
+  for (const char* k = keys; *k; ++k) {
+    QTest::keyClicks(e, QString(QChar(*k)));
+    Turns();
+  }
+}
+
+TEST_F(SpellingShownTest, TheWordBeingWrittenHasNoWaveHoweverItIsWritten) {
+  // Each way of writing: the text and caret it starts from, its steps
+  // (after each, the event loop turns and the underlines are `writing`),
+  // and a way of finishing the word, after which they are `finished`.
+  struct Way {
+    const char* name;
+    Text text;
+    int caret, anchor;
+    std::vector<std::function<void(QTextEdit*)>> steps;
+    std::vector<Text> writing;
+    std::function<void(QTextEdit*)> finish;
+    std::vector<Text> finished;
+  };
+  auto key = [](Qt::Key k, int times = 1) {
+    return [k, times](QTextEdit* e) {
+      for (int i = 0; i < times; ++i) QTest::keyClick(e, k);
+    };
+  };
+  auto keys = [](const char* s) { return [s](QTextEdit* e) { QTest::keyClicks(e, s); }; };
+  auto compose = [](const char* s) { return [s](QTextEdit* e) { Compose(e, s); }; };
+  auto commit = [](const char* s) { return [s](QTextEdit* e) { Commit(e, s); }; };
+  const Way ways[] = {
+      {"typed in front of a word: \"vrey \" before \"cat\"", U"the cat", 4, 4,
+       {keys("v"), keys("r"), keys("e"), keys("y")}, {}, keys(" "), {U"vrey"}},
+      {"typed inside a word", U"the cat sat", 5, 5, {keys("z"), keys("z")}, {}, key(Qt::Key_Right, 5),
+       {U"czzat"}},
+      {"typed over a selected letter", U"the cat sat", 6, 5, {keys("q")}, {}, key(Qt::Key_Home), {U"cqt"}},
+      {"a joining mark typed: \"isn't\"", U"it ", 3, 3, {keys("i"), keys("s"), keys("n"), keys("'"), keys("t")}, {},
+       keys(" "), {}},
+      {"keys in one turn of the event loop: the finished word waved", U"the cat", 7, 7, {keys(" tehx wrds")},
+       {U"tehx"}, key(Qt::Key_Home), {U"tehx", U"wrds"}},
+      {"an input method composing into a waved word, then committing", U"I saw teh", 9, 9,
+       {compose("r"), compose("rr"), commit("r"), compose("s"), commit("s")}, {}, keys(","), {U"tehrs"}},
+      {"an input method composing a new word and committing it", U"the cat", 7, 7,
+       {keys(" "), compose("w"), compose("wr"), compose("wrd"), commit("wrd")}, {}, keys("."), {U"wrd"}},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    Check(way.text);
+    QTextCursor c = e()->textCursor();
+    c.setPosition(way.anchor);
+    c.setPosition(way.caret, QTextCursor::KeepAnchor);
+    e()->setTextCursor(c);
+    for (size_t i = 0; i < way.steps.size(); ++i) {
+      SCOPED_TRACE(i);
+      way.steps[i](e());
+      Turns();
+      EXPECT_EQ(Underlined(*area), way.writing);
+    }
+    way.finish(e());
+    EXPECT_EQ(Underlined(*area), way.finished) << fw::ToUtf8(area->GetText());
+  }
+}
+
+TEST_F(SpellingShownTest, AWordIsWavedAsSoonAsItIsFinished) {
+  // "wrds" written in front of " and more": each way of finishing it.
+  auto other = std::make_unique<fw::TextArea>(win->content());
+  other->SetGeometry(10, 520, 200, 40);
+  other->SetVisible(true);
+  struct Finish {
+    const char* name;
+    std::function<void(SpellingShownTest&)> make;
+  };
+  const Finish finishes[] = {
+      {"a blank typed", [](SpellingShownTest& t) { QTest::keyClick(t.e(), Qt::Key_Space); }},
+      {"a punctuation mark typed", [](SpellingShownTest& t) { QTest::keyClicks(t.e(), ";"); }},
+      {"Enter", [](SpellingShownTest& t) { QTest::keyClick(t.e(), Qt::Key_Return); }},
+      {"the caret moved out by arrow keys", [](SpellingShownTest& t) { QTest::keyClick(t.e(), Qt::Key_Right); }},
+      {"Home", [](SpellingShownTest& t) { QTest::keyClick(t.e(), Qt::Key_Home); }},
+      {"End", [](SpellingShownTest& t) { QTest::keyClick(t.e(), Qt::Key_End); }},
+      {"a click elsewhere in the text",
+       [](SpellingShownTest& t) {
+         QTextCursor at(t.e()->document());
+         at.setPosition(13);
+         QTest::mouseClick(t.e()->viewport(), Qt::LeftButton, {}, t.e()->cursorRect(at).center());
+       }},
+      {"the focus going to another area",
+       [&other](SpellingShownTest&) {
+         other->SetFocus();
+         ASSERT_TRUE(other->edit()->hasFocus());
+         Turns();
+       }},
+  };
+  for (const Finish& f : finishes) {
+    SCOPED_TRACE(f.name);
+    Check(U" and more");
+    area->SetFocus();
+    CaretAt(0);
+    Type(e(), "I wrds");
+    ASSERT_TRUE(Underlined(*area).empty());
+    ASSERT_EQ(e()->textCursor().position(), 6);
+    f.make(*this);
+    EXPECT_EQ(Underlined(*area), std::vector<Text>{U"wrds"});
+  }
+}
+
+TEST_F(SpellingShownTest, KeysInOneTurnInALongParagraphWaveTheFinishedWordsOnly) {
+  Check(OneParagraph(20000));
+  const int waves = static_cast<int>(Underlined(*area).size());
+  CaretAt(static_cast<int>(fw::Len(area->GetText())) / 2);
+  BetweenTwoBlanks();
+  QTest::keyClicks(e(), "tehx wrds ");
+  QTest::keyClicks(e(), "mre");  // all in one turn of the event loop
+  for (int i = 0; i < 100 && !fw::testing::SpellCheckingIdle(); ++i) QCoreApplication::processEvents();
+  Turns();
+  std::vector<Text> written;
+  for (const Text& w : Underlined(*area))
+    if (w == U"tehx" || w == U"wrds" || w == U"mre") written.push_back(w);
+  EXPECT_EQ(written, (std::vector<Text>{U"tehx", U"wrds"}));
+  EXPECT_EQ(Underlined(*area).size(), static_cast<size_t>(waves + 2));
+}
+
+TEST_F(SpellingShownTest, AnInputMethodInALongParagraphChecksOnlyWhatItWrote) {
+  for (const int words : {40, 20000}) {
+    SCOPED_TRACE(words);
+    Check(OneParagraph(words));
+    const size_t waves = Underlined(*area).size();
+    CaretAt(static_cast<int>(fw::Len(area->GetText())) / 2);
+    BetweenTwoBlanks();
+    const int64_t before = fw::testing::SpellingWordsChecked(), read = fw::testing::SpellingCharactersRead();
+    const std::function<void()> events[] = {
+        [&] { Compose(e(), "t"); },         [&] { Compose(e(), "th"); },    [&] { Commit(e(), "the"); },
+        [&] { QTest::keyClick(e(), Qt::Key_Space); }, [&] { Compose(e(), "w"); }, [&] { Commit(e(), "wrds"); },
+        [&] { Compose(e(), "o"); },         [&] { Commit(e(), "on"); },
+    };
+    for (const auto& event : events) {
+      event();
+      // The other waves stay shown: none goes, none waits to come back.
+      EXPECT_EQ(Underlined(*area).size(), waves);
+      EXPECT_TRUE(fw::testing::SpellCheckingIdle());
+      Turns();
+    }
+    QTest::keyClick(e(), Qt::Key_Space);
+    EXPECT_EQ(Underlined(*area).size(), waves + 1) << "wrdson";
+    EXPECT_LE(fw::testing::SpellingWordsChecked() - before, 12);
+    EXPECT_LE(fw::testing::SpellingCharactersRead() - read, 8 * 1024);
+  }
+}
 
 TEST_F(SpellingShownTest, AKeyChecksTheWordsItTouchesWhateverTheLengthOfItsParagraph) {
   std::vector<int64_t> counts;
