@@ -7,7 +7,7 @@ namespace fw::spelling {
 
 namespace {
 
-// Longer runs of letters are no words.
+// Longer runs of characters (a surrogate pair is one) are no words.
 constexpr int kLongestWord = 100;
 
 // The code point at i and its length in UTF-16 units.
@@ -64,7 +64,7 @@ std::string ForDictionary(QStringView word) {
 }
 
 bool LeftAlone(const Word& w, QStringView text) {
-  if (w.end - w.start > kLongestWord || w.number || w.stop || !w.latin) return true;
+  if (w.characters > kLongestWord || w.number || w.stop || !w.latin) return true;
   if (!w.lower && w.letters > 1) return true;  // an acronym
   return IsProgramName(text);
 }
@@ -95,6 +95,7 @@ void ForWords(QStringView s, const std::function<bool(const Word&)>& fn) {
           if (QChar::isLower(c)) w.lower = true;
         }
         j += units;
+        ++w.characters;
       }
       // ...and one joining mark between two of them.
       if (j + 1 >= n) break;
@@ -107,6 +108,7 @@ void ForWords(QStringView s, const std::function<bool(const Word&)>& fn) {
         w.stop = true;
       }
       ++j;
+      ++w.characters;
     }
     w.end = j;
     if (!fn(w)) return;

@@ -15,6 +15,7 @@ struct Word {
   int start = 0, end = 0;  // UTF-16 positions in the stretch
   bool number = false, stop = false, latin = false, lower = false;
   int letters = 0;
+  int characters = 0;  // its characters, joining marks included: a surrogate pair is one
 };
 
 // Whether a stretch of text without blanks is a web or mail address: none

@@ -146,6 +146,9 @@ TEST_F(SpellingTest, WhichWordsAreUnderlined) {
       // Runs of letters longer than any word are left alone.
       {Text(100, U'q'), {Text(100, U'q')}},
       {Text(101, U'q'), {}},
+      // Letters outside the BMP count one each, not two UTF-16 units.
+      {Text(60, U'q') + Text(40, U'\U0001D5BA'), {Text(60, U'q') + Text(40, U'\U0001D5BA')}},
+      {Text(61, U'q') + Text(40, U'\U0001D5BA'), {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(fw::ToUtf8(c.text));
