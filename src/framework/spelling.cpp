@@ -76,7 +76,13 @@ class ParagraphText {
   explicit ParagraphText(const QTextBlock& b) : doc_(b.document()), start_(b.position()), size_(b.length() - 1) {}
   int size() const { return size_; }
   QChar at(int i) {
-    if (i < from_ || i >= from_ + read_.size()) Read(std::max(0, i - nextRead_ / 4), i + 1);
+    if (i < from_) {
+      Read(std::max(0, i + 1 - nextRead_), i + 1);  // going back: the piece before
+    } else if (i == from_ + read_.size()) {
+      Read(i, i + 1);  // going on: the piece after
+    } else if (i > from_ + read_.size()) {
+      Read(std::max(0, i - nextRead_ / 4), i + 1);
+    }
     return read_.at(i - from_);
   }
   // The text from `from` to `to`; valid until the next call.

@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -486,6 +487,8 @@ TEST_F(SpellingShownTest, AWordIsWavedAsSoonAsItIsFinished) {
 TEST_F(SpellingShownTest, KeysInOneTurnInALongParagraphWaveTheFinishedWordsOnly) {
   Check(OneParagraph(20000));
   const int waves = static_cast<int>(Underlined(*area).size());
+  // Set again: checked in slices from the event loop, while the keys come.
+  area->SetText(OneParagraph(20000));
   CaretAt(static_cast<int>(fw::Len(area->GetText())) / 2);
   BetweenTwoBlanks();
   QTest::keyClicks(e(), "tehx wrds ");
@@ -614,6 +617,17 @@ TEST_F(SpellingShownTest, EditsInTheMiddleOfAParagraphLeaveEveryUnderlineWhereAF
          QApplication::clipboard()->setText("teh wrds\nand mre\nin three lnes");
          t.e()->paste();
        }},
+      {"text of the same length pasted over a selection across a paragraph break",
+       [](SpellingShownTest& t, int at) {
+         t.CaretAt(at);
+         QTest::keyClick(t.e(), Qt::Key_Return);
+         QTextCursor c = t.e()->textCursor();
+         c.setPosition(at - 12);
+         c.setPosition(at + 13, QTextCursor::KeepAnchor);
+         t.e()->setTextCursor(c);
+         QApplication::clipboard()->setText("xx teh wrds mre zz\nqq uu");  // 25 characters, as selected
+         t.e()->paste();
+       }},
       {"a long text pasted",
        [](SpellingShownTest& t, int at) {
          t.CaretAt(at + 1);
@@ -658,15 +672,63 @@ TEST_F(SpellingShownTest, AStretchWithoutBlanksTooLongForWordsIsPassedOverAndAKe
   EXPECT_TRUE(UnderlinedPlaces(*area).empty());
   EXPECT_EQ(UnderlinedPlaces(*area), FreshlyChecked(*area));
 
-  // A key in the middle of 100,000 characters without a blank: no word is
-  // looked up, and the text is passed over a piece at a time.
-  Check(stretch(25000));
-  CaretAt(50001);
-  const int64_t before = fw::testing::SpellingWordsChecked();
-  QTest::keyClicks(e(), "ab");
+  // At the limit: 4,096 characters hold words, 4,097 none, whether set or
+  // made by a key at the stretch's end.
+  EXPECT_EQ(Check(stretch(1024)).size(), 1024u);
+  EXPECT_TRUE(Check(stretch(1024) + U"q").empty());
+  Check(stretch(1023) + U"teh");
+  EXPECT_EQ(Underlined(*area).size(), 1024u);
+  CaretAt(4095);
+  QTest::keyClicks(e(), ",");
+  EXPECT_EQ(Underlined(*area).size(), 1024u) << "4,096 characters";
+  QTest::keyClicks(e(), "q");
+  EXPECT_TRUE(Underlined(*area).empty()) << "4,097 characters";
+
+  // A key in the middle of 20,000 and of 100,000 characters without a
+  // blank: no word is looked up, and the text is passed over a piece at a
+  // time: what is read is bounded by the longest stretch, the same for both.
+  std::vector<int64_t> read;
+  for (const int n : {5000, 25000}) {
+    SCOPED_TRACE(n);
+    Check(stretch(n));
+    CaretAt(2 * n + 1);
+    const int64_t words = fw::testing::SpellingWordsChecked(), chars = fw::testing::SpellingCharactersRead();
+    QTest::keyClicks(e(), "ab");
+    fw::testing::FinishSpellChecking();
+    EXPECT_EQ(fw::testing::SpellingWordsChecked(), words);
+    read.push_back(fw::testing::SpellingCharactersRead() - chars);
+    EXPECT_TRUE(UnderlinedPlaces(*area).empty());
+  }
+  EXPECT_EQ(read[0], read[1]);
+  EXPECT_LE(read[1], 2 * 6 * 4097);
+}
+
+TEST_F(SpellingShownTest, AStyleChangeIsLookedUpOnlyWhereItLies) {
+  Check(OneParagraph(20000));
+  const Places before = UnderlinedPlaces(*area);
+  const int64_t checked = fw::testing::SpellingWordsChecked();
+  area->SetBold(static_cast<int64_t>(fw::Len(area->GetText())) / 2 - 30, 60, true);
   fw::testing::FinishSpellChecking();
-  EXPECT_EQ(fw::testing::SpellingWordsChecked(), before);
-  EXPECT_TRUE(UnderlinedPlaces(*area).empty());
+  EXPECT_LE(fw::testing::SpellingWordsChecked() - checked, 12);
+  EXPECT_EQ(UnderlinedPlaces(*area), before);
+}
+
+TEST_F(SpellingShownTest, WhatWaitsToBeCheckedMovesWithLaterEdits) {
+  Text lines;
+  for (int i = 0; i < 100; ++i) lines += U"A line of right words and one wrng one.\n";
+  Check(lines);
+  // A long text pasted at the end waits for its slices; 2,000 characters
+  // above it go before they run.
+  CaretAt(static_cast<int>(fw::Len(lines)));
+  QApplication::clipboard()->setText(fw::ToQ(lines + lines));
+  e()->paste();
+  QTextCursor c(e()->document());
+  c.setPosition(100);
+  c.setPosition(2100, QTextCursor::KeepAnchor);
+  c.removeSelectedText();
+  fw::testing::FinishSpellChecking();
+  EXPECT_EQ(UnderlinedPlaces(*area).size(), 250u);
+  EXPECT_EQ(UnderlinedPlaces(*area), FreshlyChecked(*area));
 }
 
 TEST_F(SpellingShownTest, ASliceEndsWhenItsTimeIsUpAndTheNextGoesOnFromThere) {
@@ -685,6 +747,26 @@ TEST_F(SpellingShownTest, ASliceEndsWhenItsTimeIsUpAndTheNextGoesOnFromThere) {
   EXPECT_TRUE(fw::testing::SpellCheckingIdle());
   EXPECT_LE(most, 8) << "words checked in one turn of the event loop";
   EXPECT_GT(turns, 100);
+  fw::testing::SetSpellingSliceClock({});
+  EXPECT_EQ(UnderlinedPlaces(*area), FreshlyChecked(*area));
+}
+
+TEST_F(SpellingShownTest, ASliceEndingOnAMisspelledWordInAStretchGoesOnAfterIt) {
+  // One stretch without blanks of 1,000 misspelled words, and more after
+  // it: slices end inside it, on misspelled words, and the next goes on
+  // after the last word checked; no word is looked up twice.
+  int64_t now = 0;
+  fw::testing::SetSpellingSliceClock([&now] { return now += 1'000'000; });
+  Text t = U"start ";
+  for (int i = 0; i < 1000; ++i) t += U"teh,";
+  t += U" and then wrds to end";
+  area->SetText(t);  // its two ends checked at once, then all of it in slices
+  const int64_t before = fw::testing::SpellingWordsChecked();
+  int turns = 0;
+  for (; turns < 100000 && !fw::testing::SpellCheckingIdle(); ++turns) QCoreApplication::processEvents();
+  EXPECT_GT(turns, 100);
+  EXPECT_EQ(fw::testing::SpellingWordsChecked() - before, 1006);
+  EXPECT_EQ(Underlined(*area).size(), 1001u);
   fw::testing::SetSpellingSliceClock({});
   EXPECT_EQ(UnderlinedPlaces(*area), FreshlyChecked(*area));
 }
@@ -735,6 +817,67 @@ TEST_F(SpellingShownTest, TheWaveLiesUnderTheWordInEitherDirection) {
     EXPECT_GE(wave.top(), word.center().y());
     EXPECT_LE(wave.bottom(), word.bottom() + 6);
   }
+}
+
+TEST_F(SpellingShownTest, TheWaveFollowsItsWordWhenTheTextBeforeItOnTheLineChanges) {
+  // A plain area, measured by its one font: "cat" made "WWW" in place.
+  area->SetFontSize(14);
+  Check(U"the cat teh dog");
+  const QRect was = RedOnScreen(*area);
+  ASSERT_FALSE(was.isEmpty());
+  QTextCursor c(e()->document());
+  c.setPosition(4);
+  c.setPosition(7, QTextCursor::KeepAnchor);
+  c.insertText("WWW");
+  fw::testing::FinishSpellChecking();
+  const QRect wave = RedOnScreen(*area), word = Shown(*area, 8, 11);
+  ASSERT_GT(word.left(), was.left() + 4) << "the word moved right";
+  EXPECT_GE(wave.left(), word.left() - 1);
+  EXPECT_LE(wave.right(), word.right() + 1);
+}
+
+TEST_F(SpellingShownTest, WhileAnInputMethodComposesTheWavesAfterItFollowTheirWords) {
+  area->SetFontSize(14);
+  Check(U"the cat teh dog");
+  CaretAt(4);
+  Compose(e(), "xxxxx");  // shown before "cat", not part of the text yet
+  Turns();
+  ASSERT_EQ(Underlined(*area), std::vector<Text>{U"teh"});
+  // Where "teh" is laid out now: five characters further on.
+  const QTextLayout* l = e()->document()->begin().layout();
+  ASSERT_EQ(l->preeditAreaText(), QString("xxxxx"));
+  const QTextLine line = l->lineAt(0);
+  const qreal x = l->position().x() - e()->horizontalScrollBar()->value();
+  const int left = static_cast<int>(x + line.cursorToX(8 + 5)), right = static_cast<int>(x + line.cursorToX(11 + 5));
+  const QRect wave = RedOnScreen(*area);
+  ASSERT_FALSE(wave.isEmpty());
+  EXPECT_GE(wave.left(), left - 2);
+  EXPECT_LE(wave.right(), right + 2);
+  EXPECT_GE(wave.width(), right - left - 4);
+  Commit(e(), "");
+}
+
+// What the screen shows of the area's viewport: the window's backing store,
+// as last painted (nothing painted anew).
+QImage ViewportOnScreen(const fw::TextArea& a) {
+  QWidget* top = a.edit()->window();
+  const QPixmap shot = top->screen()->grabWindow(top->winId());
+  const QPoint at = a.edit()->viewport()->mapTo(top, QPoint(0, 0));
+  return shot.toImage().copy(QRect(at, a.edit()->viewport()->size()));
+}
+
+TEST_F(SpellingShownTest, AnUnderlineFoundByASliceIsShownOnTheScreen) {
+  Text t;
+  for (int i = 0; i < 200; ++i) t += U"A line of right words and one wrng one.\n";
+  area->SetText(t);  // shown first, then checked in slices
+  for (int i = 0; i < 10000 && !fw::testing::SpellCheckingIdle(); ++i) QCoreApplication::processEvents();
+  Turns();
+  const QImage shown = ViewportOnScreen(*area);
+  const QRect word = Shown(*area, 30, 34);  // "wrng" on the first line
+  bool red = false;
+  for (int y = word.center().y(); y <= word.bottom() + 4 && y < shown.height(); ++y)
+    for (int x = word.left(); x <= word.right(); ++x) red = red || IsRed(shown.pixelColor(x, y));
+  EXPECT_TRUE(red);
 }
 
 TEST_F(SpellingShownTest, AWordBrokenAcrossLinesHasTheWaveOnEach) {
