@@ -291,12 +291,15 @@ class SpellCheck : public QObject {
     if (c.removed == c.added && c.removed > 0) {
       pending_ = c;
       textMoved_ = false;
-      end_.movePosition(QTextCursor::End);
       // Qt settles it at once; the event loop, should nothing else.
-      QTimer::singleShot(0, this, [this] {
-        Settle();
-        Schedule();
-      });
+      if (!settleQueued_) {
+        settleQueued_ = true;
+        QTimer::singleShot(0, this, [this] {
+          settleQueued_ = false;
+          Settle();
+          Schedule();
+        });
+      }
       return;
     }
     TextChanged(c);
@@ -319,7 +322,7 @@ class SpellCheck : public QObject {
   void TextChanged(Change c) {
     const Busy busy;
     if (!doc_) return;
-    bool writing = writing_;
+    const bool writing = writing_;
     if (input_) {
       c = input_->Real(c);
       input_.reset();
@@ -396,7 +399,8 @@ class SpellCheck : public QObject {
   void CaretMoved() {
     if (held_ < 0 || pending_ || !doc_ || doc_->characterCount() != characters_) return;
     const QTextCursor caret = edit_->textCursor();
-    if (caret.hasSelection() || caret.position() < heldFrom_ || caret.position() > heldTo_) Release();
+    const auto out = [this](int pos) { return pos < heldFrom_ || pos > heldTo_; };
+    if (out(caret.position()) || out(caret.anchor())) Release();
   }
 
   // Moves the paragraph's underlines with a change: those before it stay,
@@ -682,6 +686,7 @@ class SpellCheck : public QObject {
   int characters_;                        // its characters at the last change
   std::optional<Change> pending_;         // a change of equal length, text or formats
   bool textMoved_ = false;                // Qt moved a cursor since it was reported
+  bool settleQueued_ = false;             // the event loop settles it, should nothing else
   int held_ = -1;                         // the caret in the word held back while written
   int heldFrom_ = -1, heldTo_ = -1;       // where that word starts, and ends or the caret is
   int resume_ = -1;                       // where the last slice stopped within a stretch

@@ -27,9 +27,17 @@
 // use, is checked in slices of a few milliseconds from the event loop, the
 // visible paragraphs first, each slice ending after a word; after a long
 // change, once the area has shown it, and only the words at its two ends at
-// once. A word the writer is typing (it ends at the caret right after a key
-// of the writer changed the text) is not underlined until the caret leaves
-// it; a mended word loses its underline at once.
+// once. A change of formats only is checked later, where it lies.
+//
+// The word being written is left alone: after a key or an input method of
+// the writer changed the text at the caret, the word the caret stands in or
+// at the end of (or right after an apostrophe or hyphen typed after it, as
+// in "isn'") shows no underline, whether it had one or not, however it came:
+// typed at its end, in front of another word and joined to it, inside it,
+// over a selection, in a burst of keys, or composed by an input method. It
+// is checked as soon as it is finished: a blank or other mark typed after
+// it, Enter, the caret leaving it, or the focus leaving the area. A paste,
+// a cut, undo and redo by their keys leave finished words.
 #pragma once
 
 #include <cstdint>

@@ -415,6 +415,16 @@ TEST_F(SpellingShownTest, TheWordBeingWrittenHasNoWaveHoweverItIsWritten) {
       {"typed inside a word", U"the cat sat", 5, 5, {keys("z"), keys("z")}, {}, key(Qt::Key_Right, 5),
        {U"czzat"}},
       {"typed over a selected letter", U"the cat sat", 6, 5, {keys("q")}, {}, key(Qt::Key_Home), {U"cqt"}},
+      {"a letter of the word being written selected and typed over", U"the te", 6, 6,
+       {keys("h"),
+        [](QTextEdit* e) {
+          QTextCursor c = e->textCursor();
+          c.setPosition(6);
+          c.setPosition(5, QTextCursor::KeepAnchor);
+          e->setTextCursor(c);
+        },
+        keys("x")},
+       {}, key(Qt::Key_Home), {U"txh"}},
       {"a joining mark typed: \"isn't\"", U"it ", 3, 3, {keys("i"), keys("s"), keys("n"), keys("'"), keys("t")}, {},
        keys(" "), {}},
       {"keys in one turn of the event loop: the finished word waved", U"the cat", 7, 7, {keys(" tehx wrds")},
@@ -482,6 +492,30 @@ TEST_F(SpellingShownTest, AWordIsWavedAsSoonAsItIsFinished) {
     f.make(*this);
     EXPECT_EQ(Underlined(*area), std::vector<Text>{U"wrds"});
   }
+}
+
+TEST_F(SpellingShownTest, UndoAndRedoLeaveTheWavesAFreshCheckGives) {
+  Check(U"I saw teh cat");
+  CaretAt(9);
+  Type(e(), "x");
+  ASSERT_TRUE(Underlined(*area).empty()) << "tehx being written";
+  QTest::keyClick(e(), Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_EQ(area->GetText(), Text(U"I saw teh cat"));
+  EXPECT_EQ(UnderlinedPlaces(*area), (Places{{0, 6, 3}}));
+  QTest::keyClick(e(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(area->GetText(), Text(U"I saw tehx cat"));
+  EXPECT_EQ(UnderlinedPlaces(*area), (Places{{0, 6, 4}}));
+  // Cut and paste by their keys: the words they leave are finished.
+  QTextCursor c = e()->textCursor();
+  c.setPosition(2);
+  c.setPosition(6, QTextCursor::KeepAnchor);
+  e()->setTextCursor(c);
+  QTest::keyClick(e(), Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(UnderlinedPlaces(*area), (Places{{0, 2, 4}}));
+  CaretAt(static_cast<int>(fw::Len(area->GetText())));
+  QApplication::clipboard()->setText(" wrds");
+  QTest::keyClick(e(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Underlined(*area), (std::vector<Text>{U"tehx", U"wrds"}));
 }
 
 TEST_F(SpellingShownTest, KeysInOneTurnInALongParagraphWaveTheFinishedWordsOnly) {
