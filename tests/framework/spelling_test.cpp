@@ -655,11 +655,16 @@ TEST_F(SpellingShownTest, EditsInTheMiddleOfAParagraphLeaveEveryUnderlineWhereAF
        [](SpellingShownTest& t, int at) {
          t.CaretAt(at);
          QTest::keyClick(t.e(), Qt::Key_Return);
+         // From a misspelled word before the break to past it; the first
+         // paragraph ends sooner, before where that word was.
+         const int from = static_cast<int>(t.e()->toPlainText().lastIndexOf("wrte", at - 1));
          QTextCursor c = t.e()->textCursor();
-         c.setPosition(at - 12);
+         c.setPosition(from - 1);
          c.setPosition(at + 13, QTextCursor::KeepAnchor);
          t.e()->setTextCursor(c);
-         QApplication::clipboard()->setText("xx teh wrds mre zz\nqq uu");  // 25 characters, as selected
+         QString same = "x\n";
+         while (same.size() < at + 13 - (from - 1)) same += "teh wrds mre ";
+         QApplication::clipboard()->setText(same.left(at + 13 - (from - 1)));
          t.e()->paste();
        }},
       {"a long text pasted",
