@@ -19,12 +19,17 @@
 //             checked" adds the time until the last slice of checking ended.
 //             Then 400 keys typed in the middle of the essay (letters and
 //             blanks of ordinary words), each key event with the turn of the
-//             event loop after it: the median and the 90th percentile.
+//             event loop after it: the median and the 90th percentile. Then
+//             as many keys of an input method in the middle, the same words:
+//             each word composed letter by letter ("w", "wo", "wor"), its
+//             last letter committing it, the blank after it a key press;
+//             each event with the turn of the event loop after it.
 //   paragraph one paragraph of N words (a generated essay with its line ends
 //             made blanks, one word in about fifty misspelled), pasted; then
 //             keys typed in its middle as above: 400 keys, 100 from 20,000
 //             words on, 40 from 100,000 (Qt itself takes long for a key
-//             there). The checking per key: median and longest.
+//             there); then as many input-method keys. The checking per key:
+//             median and longest.
 //   open      File > Open of many large files (20 x 1 M characters by
 //             default), then the event loop until checking has ended (and at
 //             least 2 s): the longest gap between two turns of the event
@@ -37,9 +42,15 @@
 //
 //   bench_spelling [essay file] [files] [characters per file]
 //     default: ../shared/corpus/13-long-psych-disorders-chapter.txt 20 1000000
+//
+// The instructions of the keys alone, under callgrind (only the keys are
+// counted; the window's thread is thread 1):
+//   valgrind --tool=callgrind --instr-atstart=no --separate-threads=yes
+//     bench_spelling --child instructions off|on WORDS KEYS typed|im
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QKeyEvent>
@@ -57,6 +68,13 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 #include "app/quillora.h"
 #include "core/window1.h"
@@ -162,10 +180,9 @@ Window1* StartApplication(bool checking) {
   return w;
 }
 
-// Types `count` keys of ordinary words at the start of the middle paragraph
-// of the area's text (at its middle, when it is one paragraph). Returns each
-// key's CPU time; `checking` gets each key's checking.
-std::vector<double> TypeInTheMiddle(QTextEdit* e, int count, std::vector<double>* checking) {
+// Puts the caret at the start of the middle paragraph of the area's text
+// (at its middle, when it is one paragraph), shown, checking ended.
+void CaretInTheMiddle(QTextEdit* e) {
   QTextCursor c(e->document());
   c.setPosition(e->document()->characterCount() / 2);
   if (e->document()->blockCount() > 1) {
@@ -177,22 +194,71 @@ std::vector<double> TypeInTheMiddle(QTextEdit* e, int count, std::vector<double>
   e->ensureCursorVisible();
   Turn();
   UntilChecked();
-  const char* typed = "the writer types ordinary words and a mistaek or two ";
+}
+
+const char kTyped[] = "the writer types ordinary words and a mistaek or two ";
+
+void PressKey(QTextEdit* e, char ch) {
+  const int key = ch == ' ' ? Qt::Key_Space : Qt::Key_A + (ch - 'a');
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(ch)));
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(QChar(ch)));
+  QApplication::sendEvent(e, &press);
+  QApplication::sendEvent(e, &release);
+}
+
+// Types `count` keys of ordinary words in the middle of the area's text.
+// Returns each key's CPU time; `checking` gets each key's checking. Under
+// callgrind, only the keys are counted.
+std::vector<double> TypeInTheMiddle(QTextEdit* e, int count, std::vector<double>* checking) {
+  CaretInTheMiddle(e);
   std::vector<double> keys;
   Turns perKey;
+  CALLGRIND_START_INSTRUMENTATION;
   for (int i = 0; i < count; ++i) {
-    const char ch = typed[i % std::strlen(typed)];
     const double t0 = ThreadCpuMs();
     perKey.Mark();
-    const int key = ch == ' ' ? Qt::Key_Space : Qt::Key_A + (ch - 'a');
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(ch)));
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(QChar(ch)));
-    QApplication::sendEvent(e, &press);
-    QApplication::sendEvent(e, &release);
+    PressKey(e, kTyped[i % (sizeof kTyped - 1)]);
     Turn();
     keys.push_back(ThreadCpuMs() - t0);
     checking->push_back(perKey.Mark());
   }
+  CALLGRIND_STOP_INSTRUMENTATION;
+  return keys;
+}
+
+// The same words written with an input method, as many of its keys as
+// TypeInTheMiddle types: each word composed letter by letter ("w", "wo",
+// "wor"), its last letter committing it, the blank after it a key press.
+std::vector<double> ComposeInTheMiddle(QTextEdit* e, int count, std::vector<double>* checking) {
+  CaretInTheMiddle(e);
+  const int n = sizeof kTyped - 1;
+  std::vector<double> keys;
+  Turns perKey;
+  QString word;
+  CALLGRIND_START_INSTRUMENTATION;
+  for (int i = 0; i < count; ++i) {
+    const char ch = kTyped[i % n];
+    const double t0 = ThreadCpuMs();
+    perKey.Mark();
+    if (ch == ' ') {
+      PressKey(e, ch);
+    } else {
+      word += QChar(ch);
+      if (kTyped[(i + 1) % n] != ' ') {
+        QInputMethodEvent composing(word, {});
+        QApplication::sendEvent(e, &composing);
+      } else {
+        QInputMethodEvent commit;
+        commit.setCommitString(word);
+        QApplication::sendEvent(e, &commit);
+        word.clear();
+      }
+    }
+    Turn();
+    keys.push_back(ThreadCpuMs() - t0);
+    checking->push_back(perKey.Mark());
+  }
+  CALLGRIND_STOP_INSTRUMENTATION;
   return keys;
 }
 
@@ -218,7 +284,8 @@ void Empty(Window1* w) {
 }
 
 // essay: prints "paste-shown paste-all open-shown open-all key-median key-p90
-// key-checking-median most-in-one-turn".
+// key-checking-median most-in-one-turn im-median im-p90 im-checking-median
+// im-checking-longest" (im: an input method's keys).
 int EssayChild(bool checking, const QString& essayPath) {
   Window1* w = StartApplication(checking);
   QTextEdit* e = w->inputtext->edit();
@@ -246,8 +313,11 @@ int EssayChild(bool checking, const QString& essayPath) {
   }
   std::vector<double> checkingPerKey;
   const std::vector<double> keys = TypeInTheMiddle(e, 400, &checkingPerKey);
-  std::printf("%f %f %f %f %f %f %f %f\n", Median(pasteShown), Median(pasteAll), Median(openShown), Median(openAll),
-              Median(keys), Quantile(keys, 0.9), Median(checkingPerKey), t.most);
+  std::vector<double> checkingPerIm;
+  const std::vector<double> im = ComposeInTheMiddle(e, 400, &checkingPerIm);
+  std::printf("%f %f %f %f %f %f %f %f %f %f %f %f\n", Median(pasteShown), Median(pasteAll), Median(openShown),
+              Median(openAll), Median(keys), Quantile(keys, 0.9), Median(checkingPerKey), t.most, Median(im),
+              Quantile(im, 0.9), Median(checkingPerIm), Max(checkingPerIm));
   std::fflush(stdout);
   std::_Exit(0);
 }
@@ -260,21 +330,46 @@ QString OneParagraph(int64_t words) {
   return text.trimmed();
 }
 
-// paragraph: prints "key-median key-p90 key-checking-median
-// key-checking-longest most-in-one-turn".
-int ParagraphChild(bool checking, int64_t words) {
+// The application started and one paragraph of `words` words pasted into
+// its input area, shown and checked; `t` counts the turns from the paste.
+QTextEdit* PastedParagraph(bool checking, int64_t words, Turns* t) {
   Window1* w = StartApplication(checking);
   QTextEdit* e = w->inputtext->edit();
-  Turns t;
-  turns = &t;
+  *t = Turns();
+  turns = t;
   Paste(e, OneParagraph(words));
   UntilShown(e);
   UntilChecked();
+  return e;
+}
+
+// paragraph: prints "key-median key-p90 key-checking-median
+// key-checking-longest most-in-one-turn im-median im-p90 im-checking-median
+// im-checking-longest".
+int ParagraphChild(bool checking, int64_t words) {
+  Turns t;
+  QTextEdit* e = PastedParagraph(checking, words, &t);
   const int count = words >= 100000 ? 40 : words >= 20000 ? 100 : 400;
-  std::vector<double> checkingPerKey;
+  std::vector<double> checkingPerKey, checkingPerIm;
   const std::vector<double> keys = TypeInTheMiddle(e, count, &checkingPerKey);
-  std::printf("%f %f %f %f %f\n", Median(keys), Quantile(keys, 0.9), Median(checkingPerKey), Max(checkingPerKey),
-              t.most);
+  const std::vector<double> im = ComposeInTheMiddle(e, count, &checkingPerIm);
+  std::printf("%f %f %f %f %f %f %f %f %f\n", Median(keys), Quantile(keys, 0.9), Median(checkingPerKey),
+              Max(checkingPerKey), t.most, Median(im), Quantile(im, 0.9), Median(checkingPerIm), Max(checkingPerIm));
+  std::fflush(stdout);
+  std::_Exit(0);
+}
+
+// instructions: the paragraph child's `count` keys, typed or of an input
+// method, alone; for callgrind, which counts only the keys. Prints nothing.
+int InstructionsChild(bool checking, int64_t words, int count, bool inputMethod) {
+  Turns t;
+  QTextEdit* e = PastedParagraph(checking, words, &t);
+  std::vector<double> checkingPerKey;
+  if (inputMethod) {
+    ComposeInTheMiddle(e, count, &checkingPerKey);
+  } else {
+    TypeInTheMiddle(e, count, &checkingPerKey);
+  }
   std::fflush(stdout);
   std::_Exit(0);
 }
@@ -418,6 +513,8 @@ int main(int argc, char** argv) {
     const std::string what = argv[2];
     if (what == "essay") return EssayChild(on, QString::fromLocal8Bit(argv[4]));
     if (what == "paragraph") return ParagraphChild(on, std::atoll(argv[4]));
+    if (what == "instructions" && argc > 6)
+      return InstructionsChild(on, std::atoll(argv[4]), std::atoi(argv[5]), std::strcmp(argv[6], "im") == 0);
     if (what == "one") return OneParagraphChild(app, on, std::atoll(argv[4]));
     return OpenChild(app, on, std::atoi(argv[4]), std::atoll(argv[5]));
   }
@@ -442,6 +539,11 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 6; ++i) Row(names[i], e[0][i], e[1][i]);
   Row("key in the middle: fastest child's median", ef[0][4], ef[1][4]);
   OnOnly("checking per key: median", e[1][6]);
+  Row("input-method key: median", e[0][8], e[1][8]);
+  Row("input-method key: 90th percentile", e[0][9], e[1][9]);
+  Row("input-method key: fastest child's median", ef[0][8], ef[1][8]);
+  OnOnly("checking per input-method key: median", e[1][10]);
+  OnOnly("checking per input-method key: longest", e[1][11]);
   OnOnly("most checking in one turn", e[1][7]);
 
   for (const char* words : {"2000", "20000", "100000"}) {
@@ -453,6 +555,11 @@ int main(int argc, char** argv) {
     Row("key in the middle: 90th percentile", p[0][1], p[1][1]);
     OnOnly("checking per key: median", p[1][2]);
     OnOnly("checking per key: longest", p[1][3]);
+    Row("input-method key: median", p[0][5], p[1][5]);
+    Row("input-method key: fastest child's median", pf[0][5], pf[1][5]);
+    Row("input-method key: 90th percentile", p[0][6], p[1][6]);
+    OnOnly("checking per input-method key: median", p[1][7]);
+    OnOnly("checking per input-method key: longest", p[1][8]);
     OnOnly("most checking in one turn", p[1][4]);
   }
 

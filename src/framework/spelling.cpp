@@ -285,9 +285,13 @@ class SpellCheck : public QObject {
   // as it added is a change of formats, or of the text: which one Qt tells
   // right after it, by moving the document's cursors or not.
   void ContentsChange(Change c) {
+    const Busy busy;
     Settle();
     characters_ = doc_ ? doc_->characterCount() : 0;
-    end_.movePosition(QTextCursor::End);
+    // Qt keeps it at the end (a cursor moves with text inserted where it
+    // stands); placed anew only where it is not, as a cursor's placing lays
+    // out its paragraph.
+    if (end_.position() != characters_ - 1) end_.movePosition(QTextCursor::End);
     if (c.removed == c.added && c.removed > 0) {
       pending_ = c;
       textMoved_ = false;
