@@ -28,7 +28,6 @@ void SetMisspellings(QTextBlock b, Ranges r) {
   }
 }
 
-
 Underlines::Underlines(QTextEdit* e) : QWidget(e), edit_(e) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
