@@ -125,10 +125,6 @@ bool Writes(const QKeyEvent* k) {
   return true;
 }
 
-// Characters that join the letters on either side into one word; typed
-// right after a word, the word goes on being written.
-bool Joins(QChar c) { return c == u'\'' || c == u'\u2019' || c == u'-' || c == u'\u2010'; }
-
 // A change of the text: at pos, `removed` characters went and `added` came.
 struct Change {
   int pos, removed, added;
@@ -502,7 +498,7 @@ class SpellCheck : public QObject {
     pass.from = pos - b.position();
     pass.to = std::min(dirtyEnd, blockEnd) - b.position();
     const int reached = Check(b, pass);
-    const bool timeUp = pass.sliced && Now() - pass.sliceStart >= kSliceNs;
+    const bool timeUp = TimeUp(pass);
     if (reached >= b.length() - 1) {
       Done(pos, blockEnd);
     } else {
@@ -609,7 +605,7 @@ class SpellCheck : public QObject {
   // blank or the key before it finished the word in front.
   bool Holds(int start, int end, QChar next) const {
     if (held_ < 0) return false;
-    return (start < held_ && held_ <= end) || (held_ == end + 1 && Joins(next));
+    return (start < held_ && held_ <= end) || (held_ == end + 1 && spelling::JoinsWords(next));
   }
 
   static bool TimeUp(const Pass& pass) { return pass.sliced && Now() - pass.sliceStart >= kSliceNs; }

@@ -48,6 +48,8 @@ bool EndsSentence(QStringView s, int runStart, int stop) {
 
 }  // namespace
 
+bool JoinsWords(QChar c) { return IsApostrophe(c.unicode()) || IsHyphen(c.unicode()); }
+
 bool IsAddress(QStringView chunk) {
   if (chunk.contains(u"://") || chunk.contains(u'@')) return true;
   while (!chunk.isEmpty() && !chunk.front().isLetterOrNumber()) chunk = chunk.mid(1);

@@ -21,6 +21,9 @@ struct Word {
 // Whether a stretch of text without blanks is a web or mail address: none
 // of its words is checked.
 bool IsAddress(QStringView chunk);
+// Whether a character is an apostrophe or hyphen, which joins the letters
+// on either side of it into one word ("don't", "well-known").
+bool JoinsWords(QChar c);
 // Whether the word (its text given) is left alone whatever the dictionary
 // says.
 bool LeftAlone(const Word& w, QStringView text);
